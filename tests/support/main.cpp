@@ -1,0 +1,29 @@
+// Test entry: a QApplication on the offscreen platform, with every folder the
+// program could touch pointed into a temporary directory.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "support/modal_guard.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (!home.isValid()) return 2;
+    const QByteArray root = home.path().toLocal8Bit();
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+        const QByteArray dir = root + "/" + name;
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        qputenv(name, dir);
+    }
+    QFile::setPermissions(QString::fromLocal8Bit(root + "/XDG_RUNTIME_DIR"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    test::ModalGuard guard;
+    return RUN_ALL_TESTS();
+}
