@@ -1,0 +1,199 @@
+#include "app/MainFrm.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/AboutFrm.h"
+#include "app/pagelist.h"
+#include "app/startup.h"
+#include "platform/buttonbar.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/dispatch.h"
+#include "platform/hotlink.h"
+#include "platform/pageframe.h"
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+
+TForm5* Form5 = nullptr;
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The start page: one still picture, and the hot link that holds the maker's address.
+class StartPage : public platform::TabcPage {
+public:
+    explicit StartPage(platform::TBUHotLink*& hotLink) : TabcPage(U(app::kStartPage)) {
+        auto* picture = new platform::TRxGIFAnimator(this);
+        picture->setObjectName(QStringLiteral("RxGIFAnimator1"));
+        picture->setGeometry(1, 0, 351, 377);
+        picture->setPicture(QStringLiteral(":/src/app/pictures/startpage.png"));
+        hotLink = new platform::TBUHotLink(this);
+        hotLink->setObjectName(QStringLiteral("BUHotLink2"));
+        hotLink->setUrl(QUrl(U(kMakerPageUrl)));
+        hotLink->hide();
+    }
+};
+
+}  // namespace
+
+TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(U("Ферровес "));
+    setWindowIcon(QIcon(QStringLiteral(":/src/app/pictures/icon.png")));
+    platform::SetDialogOwner(this);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client);
+
+    abcButtonBar1 = new platform::TabcButtonBar(client);
+    abcButtonBar1->setObjectName(QStringLiteral("abcButtonBar1"));
+    abcButtonBar1->setGeometry(8, 8, 160, 425);
+
+    abcAnimationFrame1 = new platform::TabcAnimationFrame(QStringLiteral("abcAnimationFrame1"), client, {176, 8, 353, 377});
+
+    RxGIFAnimator2 = new platform::TRxGIFAnimator(client);
+    RxGIFAnimator2->setObjectName(QStringLiteral("RxGIFAnimator2"));
+    RxGIFAnimator2->setGeometry(176, 392, 353, 41);
+    RxGIFAnimator2->setPicture(QStringLiteral(":/src/app/pictures/banner.png"));
+    RxGIFAnimator2->setCursor(Qt::PointingHandCursor);
+    RxGIFAnimator2->setToolTip(U("ТКФ ВЕЛТА в интернете"));
+    RxGIFAnimator2->setStatusTip(U("ТКФ ВЕЛТА в интернете"));
+    RxGIFAnimator2->onClick = [this] { platform::Dispatch([this] { RxGIFAnimator2Click(); }); };
+
+    StatusBar1 = new platform::TStatusBar(QStringLiteral("StatusBar1"), this);
+    StatusBar1->setFixedHeight(19);
+    setStatusBar(StatusBar1);
+
+    BUMessageBox1 = new platform::TBUMessageBox(QStringLiteral("BUMessageBox1"), U("Нет данных для расчета."),
+                                                U("Зарнев К.Л., 2004 год"), this);
+
+    const pages::Shell shell{StatusBar1, BUMessageBox1};
+    auto* start = new StartPage(BUHotLink2);
+    abcAnimationFrame1->addPage(start);
+    pages_[start->objectName()] = start;
+    for (const app::PageLink& link : app::kPageLinks) {
+        if (!link.make) continue;
+        platform::TabcPage* page = link.make(shell);
+        abcAnimationFrame1->addPage(page);
+        pages_[page->objectName()] = page;
+    }
+    abcAnimationFrame1->setInitialPage(start);
+
+    buildMenu();
+    buildCategories();
+
+    client->setFixedSize(kClientWidth, kClientHeight - StatusBar1->height());
+    FormCreate();
+}
+
+// Removes the maximize box (the window can be neither maximized nor resized) and
+// disables "Снять приоритет".
+void TForm5::FormCreate() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
+    N7->setEnabled(false);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+platform::TabcPage* TForm5::page(const QString& name) const {
+    const auto it = pages_.find(name);
+    return it == pages_.end() ? nullptr : it->second;
+}
+
+void TForm5::buildMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    auto action = [this](QMenu* menu, const char* name, const char* caption, const char* hint, void (TForm5::*handler)()) {
+        QAction* a = menu->addAction(U(caption));
+        a->setObjectName(U(name));
+        a->setStatusTip(U(hint));
+        connect(a, &QAction::triggered, this, [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    QMenu* actions = MainMenu1->addMenu(U("Действия"));
+    actions->setObjectName(QStringLiteral("N15Menu"));
+    N15 = actions->menuAction();
+    N15->setObjectName(QStringLiteral("N15"));
+    N1 = action(actions, "N1", "Ярлык на рабочий стол", "Установка иконки программы на рабочий стол", &TForm5::N1Click);
+    N4 = action(actions, "N4", "Ярлык в стартовое меню", "Сделать ссылку в стартовом меню...", &TForm5::N4Click);
+    N5 = action(actions, "N5", "Установить приоритет", "Установить приоритет программы относительно других окон...",
+                &TForm5::N5Click);
+    N7 = action(actions, "N7", "Снять приоритет", "Снятие установки приоритета перед другими окнами...", &TForm5::N7Click);
+    N3 = actions->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
+    N16 = action(actions, "N16", "Выход", "Выход из программы...", &TForm5::BUButton1Click);
+    QMenu* help = MainMenu1->addMenu(U("?"));
+    help->setObjectName(QStringLiteral("N2Menu"));
+    N2 = help->menuAction();
+    N2->setObjectName(QStringLiteral("N2"));
+    N6 = action(help, "N6", "О программе", "О программе...", &TForm5::N2Click);
+}
+
+void TForm5::buildCategories() {
+    std::array<platform::TabcButtonPage*, app::kCategories.size()> categories{};
+    for (std::size_t i = 0; i < app::kCategories.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        categories[i] = abcButtonBar1->addPage(U(app::kCategories[i]), QStringLiteral("abcButtonPage") + n,
+                                               QStringLiteral("abcButtonList") + n);
+        // The same body serves all seventeen lists.
+        categories[i]->list()->onClickItem = [this](platform::TabcButtonListItem& item) {
+            platform::Dispatch([this, &item] { abcButtonListClickItem(item); });
+        };
+    }
+    for (const app::PageLink& link : app::kPageLinks)
+        categories[static_cast<std::size_t>(link.category - 1)]->list()->addItem(U(link.caption), page(U(link.page)));
+    abcButtonBar1->setActivePage(categories.back(), false);
+}
+
+void TForm5::ShowPage(platform::TabcPage* page) { abcAnimationFrame1->setActivePage(page); }
+
+void TForm5::abcButtonListClickItem(platform::TabcButtonListItem& item) {
+    if (auto* target = qobject_cast<platform::TabcPage*>(item.link)) ShowPage(target);
+    StatusBar1->setSimpleText(QString());
+}
+
+void TForm5::N1Click() { platform::CreateDesktopShortcut(); }
+
+void TForm5::N4Click() { platform::CreateStartMenuShortcut(); }
+
+void TForm5::setStayOnTop(bool on) {
+    const bool visible = isVisible();
+    const QPoint at = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) {
+        move(at);
+        show();
+    }
+}
+
+void TForm5::N5Click() {
+    setStayOnTop(true);
+    N5->setEnabled(false);
+    N7->setEnabled(true);
+}
+
+void TForm5::N7Click() {
+    setStayOnTop(false);
+    N5->setEnabled(true);
+    N7->setEnabled(false);
+}
+
+void TForm5::N2Click() {
+    if (AboutBox) AboutBox->exec();
+}
+
+void TForm5::BUButton1Click() { close(); }
+
+void TForm5::RxGIFAnimator2Click() { BUHotLink2->click(); }

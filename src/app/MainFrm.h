@@ -1,0 +1,72 @@
+#pragma once
+// The main window: category bar, page frame, banner, status line and main menu.
+
+#include <QMainWindow>
+#include <map>
+
+#include "pages/calcpage.h"
+
+class QAction;
+class QMenu;
+
+namespace platform {
+class TabcAnimationFrame;
+class TabcButtonBar;
+class TabcPage;
+class TBUHotLink;
+class TBUMessageBox;
+class TRxGIFAnimator;
+class TStatusBar;
+struct TabcButtonListItem;
+}  // namespace platform
+
+// The maker's page, opened by the banner.
+inline constexpr const char* kMakerPageUrl = "https://velta.example.org/";
+
+class TForm5 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent = nullptr);
+
+    static constexpr int kClientWidth = 535;
+    static constexpr int kClientHeight = 458;
+
+    platform::TabcButtonBar* abcButtonBar1 = nullptr;
+    platform::TabcAnimationFrame* abcAnimationFrame1 = nullptr;
+    platform::TRxGIFAnimator* RxGIFAnimator2 = nullptr;
+    platform::TStatusBar* StatusBar1 = nullptr;
+    platform::TBUMessageBox* BUMessageBox1 = nullptr;
+    platform::TBUHotLink* BUHotLink2 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N15 = nullptr;
+    QAction* N16 = nullptr;
+
+    // The page of that name, or nullptr (pages not yet in the program have none).
+    platform::TabcPage* page(const QString& name) const;
+
+private:
+    void FormCreate();
+    void buildMenu();
+    void buildCategories();
+    void ShowPage(platform::TabcPage* page);
+    void abcButtonListClickItem(platform::TabcButtonListItem& item);
+    void N1Click();
+    void N4Click();
+    void N5Click();
+    void N7Click();
+    void N2Click();
+    void BUButton1Click();
+    void RxGIFAnimator2Click();
+    void setStayOnTop(bool on);
+
+    std::map<QString, platform::TabcPage*> pages_;
+};
+
+extern TForm5* Form5;

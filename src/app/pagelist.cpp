@@ -1,0 +1,46 @@
+#include "app/pagelist.h"
+
+#include "sections/rails.h"
+
+namespace app {
+
+const std::array<PageLink, 36> kPageLinks = {{
+    {1, "Двутавры стальные горячекатанные", "abcPage4", nullptr},
+    {1, "Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5", nullptr},
+    {1, "Двутавры дополнительной серии (Д)", "abcPage1", nullptr},
+    {1, "Балки двутавровые стальные специальные", "abcPage2", nullptr},
+    {1, "СТО АСЧМ 20-93", "abcPage3", nullptr},
+    {2, "Ромбочное рифление", "abcPage9", nullptr},
+    {2, "Чечевичное рифление", "abcPage29", nullptr},
+    {3, "Квадратный", "abcPage30", nullptr},
+    {3, "Круглый", "abcPage31", nullptr},
+    {4, "Железнодорожный", "abcPage32", sections::MakeRailwayRailPage},
+    {4, "Крановые", "abcPage33", sections::MakeCraneRailPage},
+    {5, "Водогазопроводные", "abcPage34", nullptr},
+    {5, "Стальные бесшовные", "abcPage35", nullptr},
+    {5, "Электросварные со спиральным швом", "abcPage36", nullptr},
+    {5, "Электросварные прямошовные", "abcPage37", nullptr},
+    {5, "Чугунные", "abcPage38", nullptr},
+    {6, "Равнополочные", "abcPage18", nullptr},
+    {6, "Неравнополочные", "abcPage22", nullptr},
+    {6, "Гнутый равнополочный", "abcPage23", nullptr},
+    {7, "С уклоном внутренних граней полок", "abcPage13", nullptr},
+    {7, "С паралельными гранями полок", "abcPage15", nullptr},
+    {7, "Специальные для автомобилестроения", "abcPage16", nullptr},
+    {7, "Специальные для вогоностроения", "abcPage17", nullptr},
+    {8, "Арматура", "abcPage11", nullptr},
+    {9, "Полоса", "abcPage8", nullptr},
+    {10, "Квадратные", "abcPage40", nullptr},
+    {10, "Прямоугольные", "abcPage41", nullptr},
+    {11, "Шестигранник", "abcPage7", nullptr},
+    {12, "Квадрат обыкновенный", "abcPage25", nullptr},
+    {12, "Квадрат калиброванный", "abcPage26", nullptr},
+    {13, "Круг (ГОСТ 2590-88)", "abcPage24", nullptr},
+    {14, "Гвозди строительные", "abcPage28", nullptr},
+    {15, "Жесть (ГОСТ 13345-85)", "abcPage27", nullptr},
+    {16, "Горячекатанная ", "abcPage39", nullptr},
+    {17, "Шары", "abcPage6", nullptr},
+    {17, "О программе", kStartPage, nullptr},
+}};
+
+}  // namespace app

@@ -1,0 +1,224 @@
+#include "pages/calcpage.h"
+
+#include "calc/quantity.h"
+#include "platform/statusbar.h"
+
+namespace pages {
+
+using platform::TButton;
+using platform::TComboBox;
+using platform::TEdit;
+using platform::TGroupBox;
+using platform::TLabel;
+using platform::TRadioGroup;
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The shared layout of the page roles, in logical pixels of the 353 x 377 page.
+namespace layout {
+constexpr QRect kMode{16, 12, 321, 81};
+constexpr QPoint kListLabel{16, 104};
+constexpr QRect kList{16, 120, 150, 21};
+constexpr QPoint kSecondLabel{187, 104};
+constexpr QRect kSecondList{187, 120, 150, 21};
+// One key: the quantity sits to the right of the list.
+constexpr QPoint kQuantityCaption1{187, 104};
+constexpr QRect kQuantity1{187, 120, 90, 21};
+constexpr int kUnitGap = 6;
+// Two keys: the quantity gets its own row under the lists.
+constexpr QPoint kQuantityCaption2{16, 152};
+constexpr QRect kQuantity2{16, 168, 150, 21};
+constexpr QRect kResultFrame1{16, 158, 321, 76};
+constexpr QRect kResultFrame2{16, 204, 321, 76};
+constexpr QPoint kResultCaption{16, 20};
+constexpr QRect kResult{16, 36, 200, 21};
+constexpr QRect kCalculate{176, 300, 75, 25};
+constexpr QRect kClear{262, 300, 75, 25};
+}  // namespace layout
+
+TLabel* LabelAt(const char* name, const char* caption, QWidget* parent, QPoint at) {
+    auto* label = new TLabel(U(name), U(caption), parent);
+    label->move(at);
+    return label;
+}
+
+}  // namespace
+
+TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys)
+    : TabcPage(U(decl.name)), page_(decl), shell_(shell), twoKeys_(twoKeys) {
+    onMouseMove = [this] {
+        if (shell_.status) shell_.status->setSimpleText(statusTitle());
+    };
+}
+
+QString TCalcPage::statusTitle() const { return U(page_.statusTitle); }
+
+calc::TCalcMode TCalcPage::mode() const { return static_cast<calc::TCalcMode>(mode_->itemIndex()); }
+
+void TCalcPage::build() {
+    const ModeTexts& start = (*page_.captions)[0];
+    mode_ = new TRadioGroup(U(page_.mode.name), U(page_.mode.caption),
+                            {U(page_.mode.items[0]), U(page_.mode.items[1])}, this, layout::kMode);
+    buildLists();
+    const bool twoKeys = twoKeys_;
+    const QPoint quantityAt = twoKeys ? layout::kQuantityCaption2 : layout::kQuantityCaption1;
+    const QRect quantityRect = twoKeys ? layout::kQuantity2 : layout::kQuantity1;
+    quantityCaption_ = LabelAt(page_.quantity.caption, start.quantityCaption, this, quantityAt);
+    quantity_ = new TEdit(U(page_.quantity.field), QStringLiteral("1"), this, quantityRect);
+    quantityUnit_ = LabelAt(page_.quantity.unit, start.quantityUnit, this,
+                            {quantityRect.right() + 1 + layout::kUnitGap, quantityRect.top() + 3});
+
+    resultFrame_ = new TGroupBox(U(page_.result.frame), U(page_.result.frameCaption), this,
+                                 twoKeys ? layout::kResultFrame2 : layout::kResultFrame1);
+    resultCaption_ = LabelAt(page_.result.caption, start.resultCaption, resultFrame_, layout::kResultCaption);
+    result_ = new TEdit(U(page_.result.field), QString(), resultFrame_, layout::kResult);
+    result_->setReadOnly(page_.result.readOnly);
+    resultUnit_ = LabelAt(page_.result.unit, start.resultUnit, resultFrame_,
+                          {layout::kResult.right() + 1 + layout::kUnitGap, layout::kResult.top() + 3});
+
+    calculate_ = new TButton(U(page_.calculate.name), U(page_.calculate.caption), this, layout::kCalculate);
+    clear_ = new TButton(U(page_.clear.name), U(page_.clear.caption), this, layout::kClear);
+
+    calculate_->onClick = [this] { Calculate(); };
+    clear_->onClick = [this] { Clear(); };
+    mode_->onClick = [this] { ModeSwitch(); };
+}
+
+void TCalcPage::CaptionSwap() {
+    // Set from the mode, never exchanged, so repeated switches always end right.
+    const ModeTexts& texts = (*page_.captions)[mode_->itemIndex() == 0 ? 0 : 1];
+    quantityCaption_->setCaption(U(texts.quantityCaption));
+    quantityUnit_->setCaption(U(texts.quantityUnit));
+    resultCaption_->setCaption(U(texts.resultCaption));
+    resultUnit_->setCaption(U(texts.resultUnit));
+}
+
+void TCalcPage::ModeSwitch() {
+    platform::FireClick(clear_);
+    CaptionSwap();
+}
+
+void TCalcPage::ResetInputs() {
+    quantity_->setText(QStringLiteral("1"));
+    result_->setText(QString());
+}
+
+void TCalcPage::ResetList(TComboBox* list, ListReset reset) {
+    switch (reset.kind) {
+    case ListReset::Text: list->setText(U(reset.text)); break;
+    case ListReset::Index: list->setItemIndex(0); break;
+    case ListReset::None: break;
+    }
+}
+
+void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
+    switch (outcome) {
+    case Outcome::Nothing: return;
+    case Outcome::NoSelection: result_->setText(U(page_.noSelectionText)); return;
+    case Outcome::Compute: {
+        // Parsed only here: with nothing chosen even a bad quantity raises no error.
+        const std::string text = calc::Calculate(quantity_->text().toStdString(), row->constant(mode()));
+        result_->setText(QString::fromStdString(text));
+        return;
+    }
+    }
+}
+
+// ---- One key
+
+OneKeyPage::OneKeyPage(const OneKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, false), one_(decl) {}
+
+QStringList OneKeyPage::listItems() const {
+    QStringList items{U(page_.noSelectionItem)};
+    for (const calc::TMassRow& row : table()) items << U(row.item);
+    return items;
+}
+
+void OneKeyPage::buildLists() {
+    firstLabel_ = LabelAt(page_.list.label, page_.list.labelText, this, layout::kListLabel);
+    first_ = new TComboBox(U(page_.list.name), U(page_.list.text), listItems(), this, layout::kList);
+    if (one_.listChange == ListChange::ResetInputs) first_->onChange = [this] { ResetInputs(); };
+}
+
+void OneKeyPage::Calculate() {
+    const int k = first_->itemIndex();
+    const calc::TMassRow* row = calc::RowAt(table(), k);
+    WriteResult(k == 0 ? Outcome::NoSelection : row ? Outcome::Compute : one_.missing, row);
+}
+
+void OneKeyPage::Clear() {
+    ResetList(first_, one_.clearList);
+    ResetInputs();
+}
+
+// ---- Two keys
+
+TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, true), two_(decl) {}
+
+void TwoKeyPage::buildLists() {
+    QStringList firstItems{U(page_.noSelectionItem)};
+    for (const calc::TGridRow& row : two_.grid) firstItems << U(row.item);
+    firstLabel_ = LabelAt(page_.list.label, page_.list.labelText, this, layout::kListLabel);
+    first_ = new TComboBox(U(page_.list.name), U(page_.list.text), firstItems, this, layout::kList);
+    secondLabel_ = LabelAt(two_.second.label, two_.second.labelText, this, layout::kSecondLabel);
+    QStringList secondItems;
+    if (two_.secondStartsWithItem) secondItems << U(two_.secondStartItem);
+    second_ = new TComboBox(U(two_.second.name), U(two_.second.text), secondItems, this, layout::kSecondList);
+    if (two_.refillOn == TwoKeyDecl::OnClick) first_->onClick = [this] { Refill(); };
+    else first_->onChange = [this] { Refill(); };
+}
+
+// The dependent-list refill: optional reset, then the no-selection item and the
+// first key's sizes. Afterwards nothing is selected and the shown text is kept.
+void TwoKeyPage::Refill() {
+    ResetList(second_, two_.refillReset);
+    if (two_.refillClearsResult) result_->setText(QString());
+    const int k = first_->itemIndex();
+    const calc::TGridRow* row = calc::RowAt(two_.grid, k);
+    if (!row && !(k == 0 && two_.refillOnNoSelectionItem)) return;
+    second_->emptyItems();
+    second_->appendItem(U(two_.secondNoSelectionItem));
+    if (row)
+        for (const calc::TMassRow& cell : row->cells) second_->appendItem(U(cell.item));
+}
+
+void TwoKeyPage::Calculate() {
+    const int k = first_->itemIndex();
+    const int t = second_->itemIndex();
+    const Outcome outcome = two_.rule(k, t, two_.grid);
+    const calc::TGridRow* row = calc::RowAt(two_.grid, k);
+    WriteResult(outcome, outcome == Outcome::Compute ? calc::RowAt(row->cells, t) : nullptr);
+}
+
+void TwoKeyPage::Clear() {
+    ResetList(first_, two_.clearFirst);
+    ResetList(second_, two_.clearSecond);
+    ResetInputs();
+}
+
+namespace rules {
+
+namespace {
+bool HasPair(int first, int second, calc::TMassGrid grid) {
+    const calc::TGridRow* row = calc::RowAt(grid, first);
+    return row && calc::RowAt(row->cells, second);
+}
+}  // namespace
+
+Outcome PairOrKeep(int first, int second, calc::TMassGrid grid) {
+    if (!calc::RowAt(grid, first)) return Outcome::Nothing;
+    if (second == 0) return Outcome::NoSelection;
+    return HasPair(first, second, grid) ? Outcome::Compute : Outcome::Nothing;
+}
+
+Outcome PairOrNoSelection(int first, int second, calc::TMassGrid grid) {
+    if (HasPair(first, second, grid)) return Outcome::Compute;
+    if (first == 0 || second == 0) return Outcome::NoSelection;
+    return calc::RowAt(grid, first) ? Outcome::NoSelection : Outcome::Nothing;
+}
+
+}  // namespace rules
+
+}  // namespace pages

@@ -1,0 +1,215 @@
+#pragma once
+// The calculator page: declared by data, built by one generic class per shape.
+// A page declares its controls, texts, table and the few choices in which pages
+// really differ; the classes here build the widgets and run the shared algorithms.
+
+#include <array>
+
+#include "calc/tables.h"
+#include "platform/controls.h"
+#include "platform/pageframe.h"
+
+namespace platform {
+class TStatusBar;
+class TBUMessageBox;
+}  // namespace platform
+
+namespace pages {
+
+// What a page may use of the main window.
+struct Shell {
+    platform::TStatusBar* status = nullptr;
+    platform::TBUMessageBox* warning = nullptr;
+};
+
+// The captions of the quantity and result labels for one mode.
+struct ModeTexts {
+    const char* quantityCaption;
+    const char* quantityUnit;
+    const char* resultCaption;
+    const char* resultUnit;
+};
+using ModeCaptions = std::array<ModeTexts, 2>;
+inline constexpr ModeCaptions kLengthCaptions = {{
+    {"Длина:", "метры", "Масса:", "килограммы"},
+    {"Масса:", "килограммы", "Длина:", "метры"},
+}};
+
+struct ListDecl {
+    const char* name;
+    const char* text;  // shown at start, with nothing selected
+    const char* label;
+    const char* labelText;
+};
+
+struct ModeDecl {
+    const char* name;
+    const char* caption = "Расчитать";
+    std::array<const char*, 2> items = {"Массу по длине", "Длину по массе"};
+};
+
+struct QuantityDecl {
+    const char* field;
+    const char* caption;
+    const char* unit;
+};
+
+struct ResultDecl {
+    const char* field;
+    const char* caption;
+    const char* unit;
+    const char* frame;
+    const char* frameCaption = "Итоги расчета:";
+    bool readOnly = false;
+};
+
+struct ButtonDecl {
+    const char* name;
+    const char* caption;
+};
+
+// How Clear resets a list: its shown text only (the selection stays), or item 0.
+struct ListReset {
+    enum Kind { None, Text, Index } kind = None;
+    const char* text = nullptr;
+};
+constexpr ListReset TextReset(const char* text) { return {ListReset::Text, text}; }
+inline constexpr ListReset IndexReset{ListReset::Index, nullptr};
+inline constexpr ListReset NoReset{};
+
+struct PageDecl {
+    const char* name;
+    const char* statusTitle;
+    ListDecl list;  // the first key
+    ModeDecl mode;
+    QuantityDecl quantity;
+    ResultDecl result;
+    ButtonDecl calculate;
+    ButtonDecl clear = {nullptr, "&Очистить"};
+    const char* noSelectionText = "Нет выбора";
+    const char* noSelectionItem = "Не выбрано";  // item 0 of the first list
+    const ModeCaptions* captions = &kLengthCaptions;
+};
+
+// What Calculate does for one choice.
+enum class Outcome {
+    Nothing,      // the result field keeps its text
+    NoSelection,  // the page's no-selection text
+    Compute,      // quantity times the chosen constant
+};
+
+class TCalcPage : public platform::TabcPage {
+    Q_OBJECT
+public:
+    TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys);
+
+    // The shared steps; the page classes call them from their handlers.
+    void CaptionSwap();
+    void ResetInputs();  // quantity "1", result empty
+    void WriteResult(Outcome outcome, const calc::TMassRow* row);
+
+protected:
+    void build() override;
+    virtual void buildLists() = 0;
+    virtual void Calculate() = 0;
+    virtual void Clear() = 0;
+    virtual void ModeSwitch();          // Clear through its button, then CaptionSwap
+    virtual QString statusTitle() const;
+    void ResetList(platform::TComboBox* list, ListReset reset);
+    calc::TCalcMode mode() const;
+
+    const PageDecl& page_;
+    Shell shell_;
+    platform::TRadioGroup* mode_ = nullptr;
+    platform::TLabel* quantityCaption_ = nullptr;
+    platform::TLabel* quantityUnit_ = nullptr;
+    platform::TEdit* quantity_ = nullptr;
+    platform::TGroupBox* resultFrame_ = nullptr;
+    platform::TLabel* resultCaption_ = nullptr;
+    platform::TLabel* resultUnit_ = nullptr;
+    platform::TEdit* result_ = nullptr;
+    platform::TButton* calculate_ = nullptr;
+    platform::TButton* clear_ = nullptr;
+    platform::TComboBox* first_ = nullptr;
+    platform::TLabel* firstLabel_ = nullptr;
+
+private:
+    bool twoKeys_;
+};
+
+// ---- One key: a designation list over a TMassTable.
+
+enum class ListChange { Nothing, ResetInputs };
+
+struct OneKeyDecl {
+    PageDecl page;
+    calc::TMassTable table;
+    Outcome missing;  // nothing selected, or an index beyond the table
+    ListReset clearList;
+    ListChange listChange = ListChange::Nothing;
+};
+
+class OneKeyPage : public TCalcPage {
+    Q_OBJECT
+public:
+    explicit OneKeyPage(const OneKeyDecl& decl, Shell shell);
+
+protected:
+    void buildLists() override;
+    void Calculate() override;
+    void Clear() override;
+    virtual calc::TMassTable table() const { return one_.table; }
+    // The designation list's items, no-selection item first.
+    QStringList listItems() const;
+
+    const OneKeyDecl& one_;
+};
+
+// ---- Two keys: a first list that refills a dependent list from a TMassGrid.
+
+using Rule = Outcome (*)(int first, int second, calc::TMassGrid grid);
+
+struct TwoKeyDecl {
+    PageDecl page;
+    ListDecl second;
+    bool secondStartsWithItem = true;  // the dependent list holds its no-selection item at start
+    const char* secondStartItem = "Не выбрано";
+    const char* secondNoSelectionItem = "Нет выбора";  // item 0 after every refill
+    calc::TMassGrid grid;
+    Rule rule;
+    // The refill runs on a pick (Click) or on every change (Change) of the first list.
+    enum RefillOn { OnChange, OnClick } refillOn = OnChange;
+    ListReset refillReset = NoReset;   // applied to the dependent list first
+    bool refillClearsResult = false;
+    bool refillOnNoSelectionItem = false;  // first index 0 leaves only the no-selection item
+    ListReset clearFirst;
+    ListReset clearSecond;
+};
+
+class TwoKeyPage : public TCalcPage {
+    Q_OBJECT
+public:
+    explicit TwoKeyPage(const TwoKeyDecl& decl, Shell shell);
+
+protected:
+    void buildLists() override;
+    void Calculate() override;
+    void Clear() override;
+    void Refill();
+
+    const TwoKeyDecl& two_;
+    platform::TComboBox* second_ = nullptr;
+    platform::TLabel* secondLabel_ = nullptr;
+};
+
+// The usual rules of a two-key Calculate.
+namespace rules {
+// A chosen pair computes; the dependent list's item 0 writes the no-selection text;
+// any other incomplete choice writes nothing.
+Outcome PairOrKeep(int first, int second, calc::TMassGrid grid);
+// Either list at item 0 writes the no-selection text; a chosen first key with no
+// valid second writes it too; no first key at all writes nothing.
+Outcome PairOrNoSelection(int first, int second, calc::TMassGrid grid);
+}  // namespace rules
+
+}  // namespace pages

@@ -1,0 +1,256 @@
+#include "platform/controls.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include "calc/errors.h"
+
+namespace platform {
+
+void Place(QWidget* widget, const QString& name, QRect bounds) {
+    widget->setObjectName(name);
+    if (bounds.isValid()) widget->setGeometry(bounds);
+}
+
+TLabel::TLabel(const QString& name, const QString& caption, QWidget* parent, QRect bounds) : QLabel(caption, parent) {
+    Place(this, name, bounds);
+    if (!bounds.isValid()) adjustSize();
+}
+
+void TLabel::setCaption(const QString& caption) {
+    if (caption == text()) return;
+    setText(caption);
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+}
+
+TEdit::TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds) : QLineEdit(text, parent) {
+    Place(this, name, bounds);
+    setCursorPosition(0);
+}
+
+void TEdit::setText(const QString& text) {
+    if (text == QLineEdit::text()) return;
+    QLineEdit::setText(text);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (onEnter) Dispatch(onEnter);
+}
+
+TButton::TButton(const QString& name, const QString& caption, QWidget* parent, QRect bounds)
+    : QPushButton(caption, parent) {
+    Place(this, name, bounds);
+    // A focused button takes Enter as a click, as on the platform the pages come from.
+    setAutoDefault(true);
+    connect(this, &QPushButton::clicked, this, [this] { Dispatch(onClick); });
+}
+
+void FireClick(TButton* button) {
+    if (button && button->onClick) button->onClick();
+}
+
+TCheckBox::TCheckBox(const QString& name, const QString& caption, QWidget* parent, QRect bounds)
+    : QCheckBox(caption, parent) {
+    Place(this, name, bounds);
+    connect(this, &QCheckBox::clicked, this, [this] { Dispatch(onClick); });
+}
+
+TGroupBox::TGroupBox(const QString& name, const QString& caption, QWidget* parent, QRect bounds)
+    : QGroupBox(caption, parent) {
+    Place(this, name, bounds);
+}
+
+TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent,
+                         QRect bounds)
+    : QGroupBox(caption, parent) {
+    Place(this, name, bounds);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setObjectName(name + QStringLiteral("_Item%1").arg(i));
+        button->setChecked(i == 0);
+        connect(button, &QRadioButton::clicked, this, [this, i] { userSelected(i); });
+        buttons_.push_back(button);
+    }
+    layoutItems();
+}
+
+void TRadioGroup::setItemIndex(int index) {
+    if (index < 0 || index >= count() || index == index_) return;
+    index_ = index;
+    buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+void TRadioGroup::userSelected(int index) {
+    // Clicking the item already selected changes nothing and fires nothing.
+    if (index == index_) return;
+    index_ = index;
+    Dispatch(onClick);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    layoutItems();
+}
+
+// Items stacked in one column, spread over the group's height below its caption.
+void TRadioGroup::layoutItems() {
+    if (buttons_.empty()) return;
+    const QRect inner = contentsRect();
+    const int top = inner.top() + fontMetrics().height() + 2;
+    const int rowHeight = fontMetrics().height() + 6;
+    const int spare = std::max(0, height() - top - 6 - rowHeight * count());
+    const int gap = count() > 0 ? spare / (count() + 1) : 0;
+    int y = top + gap;
+    for (QRadioButton* button : buttons_) {
+        button->setGeometry(inner.left() + 8, y, std::max(0, inner.width() - 16), rowHeight);
+        y += rowHeight + gap;
+    }
+}
+
+TComboBox::TComboBox(const QString& name, const QString& text, const QStringList& items, QWidget* parent,
+                     QRect bounds)
+    : QComboBox(parent) {
+    Place(this, name, bounds);
+    setEditable(true);
+    // Qt's defaults would add typed text on Enter and complete typing into an item.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setDuplicatesEnabled(true);
+    setMaxVisibleItems(16);
+    lineEdit()->installEventFilter(this);
+    {
+        const QSignalBlocker block(this);
+        addItems(items);
+    }
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(0);
+    connect(this, &QComboBox::activated, this, &TComboBox::picked);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::edited);
+}
+
+QString TComboBox::text() const { return lineEdit()->text(); }
+
+void TComboBox::setText(const QString& text) {
+    if (text == lineEdit()->text()) return;
+    const QSignalBlocker block(this);
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(0);
+}
+
+void TComboBox::setItemIndex(int index) {
+    if (index == index_) return;
+    if (index >= count()) return;
+    if (index < 0) {
+        index_ = -1;
+        setText(QString());
+        return;
+    }
+    index_ = index;
+    syncView();
+    setText(itemText(index));
+}
+
+void TComboBox::emptyItems() {
+    const QString shown = lineEdit()->text();
+    {
+        const QSignalBlocker block(this);
+        clear();  // wipes the shown text
+    }
+    index_ = -1;
+    setText(shown);
+}
+
+void TComboBox::appendItem(const QString& text) {
+    if (count() >= maxCount()) throw calc::ListInsertError();
+    const QString shown = lineEdit()->text();
+    {
+        const QSignalBlocker block(this);
+        addItem(text);  // the first item into an empty list would become current
+    }
+    if (lineEdit()->text() != shown) setText(shown);
+}
+
+QStringList TComboBox::items() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i) out << itemText(i);
+    return out;
+}
+
+void TComboBox::syncView() {
+    if (currentIndex() == index_) return;
+    const QString shown = lineEdit()->text();
+    const int cursor = lineEdit()->cursorPosition();
+    const QSignalBlocker block(this);
+    setCurrentIndex(index_);  // also rewrites (or wipes) the shown text
+    if (lineEdit()->text() != shown) {
+        lineEdit()->setText(shown);
+        lineEdit()->setCursorPosition(cursor);
+    }
+}
+
+void TComboBox::showPopup() {
+    syncView();
+    QComboBox::showPopup();
+}
+
+void TComboBox::picked(int index) {
+    if (index < 0 || index >= count()) return;
+    index_ = index;
+    setText(itemText(index));
+    Dispatch([this] {
+        if (onClick) onClick();
+        if (onChange) onChange();
+    });
+}
+
+void TComboBox::edited() {
+    index_ = -1;
+    Dispatch(onChange);
+}
+
+bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Qt would look the typed text up on Enter and select a matching item.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        syncView();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    syncView();
+    QComboBox::wheelEvent(event);
+}
+
+void TComboBox::showEvent(QShowEvent* event) {
+    // A list shown again shows its selected item's text, whatever was written into it.
+    if (!event->spontaneous() && index_ >= 0 && index_ < count()) setText(itemText(index_));
+    QComboBox::showEvent(event);
+}
+
+}  // namespace platform

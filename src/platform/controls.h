@@ -1,0 +1,129 @@
+#pragma once
+// Thin subclasses of the Qt widgets with the list, edit, radio and button
+// behaviour the pages are written against. Handlers are plain callbacks; the
+// controls run them through Dispatch when the user triggers them.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "platform/dispatch.h"
+
+namespace platform {
+
+// Gives a widget its name and, when given, its place in logical pixels.
+void Place(QWidget* widget, const QString& name, QRect bounds = {});
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(const QString& name, const QString& caption, QWidget* parent, QRect bounds = {});
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+};
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds = {});
+    // Writing the text already shown does nothing (keeps cursor and undo).
+    void setText(const QString& text);
+    Handler onEnter;  // the field received the input focus
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(const QString& name, const QString& caption, QWidget* parent, QRect bounds = {});
+    Handler onClick;
+};
+
+// Runs the button's click handler as a click would, without moving the focus,
+// also when the button is hidden or disabled. Errors go to the calling handler.
+void FireClick(TButton* button);
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    TCheckBox(const QString& name, const QString& caption, QWidget* parent, QRect bounds = {});
+    Handler onClick;
+};
+
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    TGroupBox(const QString& name, const QString& caption, QWidget* parent, QRect bounds = {});
+};
+
+// A group of radio items, one always selected. onClick runs only when the user
+// selects another item, after itemIndex() has taken it.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent,
+                QRect bounds = {});
+    int itemIndex() const { return index_; }
+    void setItemIndex(int index);  // fires nothing
+    QRadioButton* item(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+    int count() const { return static_cast<int>(buttons_.size()); }
+    Handler onClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutItems();
+    void userSelected(int index);
+    std::vector<QRadioButton*> buttons_;
+    int index_ = 0;
+};
+
+// An editable drop-down list that keeps its own selected index:
+// - a pick by the user (popup, keyboard, wheel) shows the item's text, then runs
+//   onClick, then onChange;
+// - typing runs only onChange and leaves no item selected;
+// - setText/setItemIndex from code run nothing; setText keeps the selection;
+// - emptyItems keeps the shown text and selects nothing; appendItem selects nothing.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    TComboBox(const QString& name, const QString& text, const QStringList& items, QWidget* parent,
+              QRect bounds = {});
+
+    QString text() const;
+    void setText(const QString& text);
+    int itemIndex() const { return index_; }
+    void setItemIndex(int index);
+    void emptyItems();
+    void appendItem(const QString& text);
+    QStringList items() const;
+
+    Handler onClick;
+    Handler onChange;
+
+    void showPopup() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void picked(int index);
+    void edited();
+    void syncView();  // Qt's current index follows ours, the shown text untouched
+    int index_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/dispatch.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <exception>
+
+#include "calc/errors.h"
+
+namespace platform {
+
+namespace {
+QPointer<QWidget> g_owner;
+}
+
+void SetDialogOwner(QWidget* owner) { g_owner = owner; }
+QWidget* DialogOwner() { return g_owner.data(); }
+
+QString WithFullStop(const QString& message) {
+    if (message.isEmpty()) return message;
+    // Every character outside ASCII maps into 0x80..0xFF of the code page (or to '?'),
+    // so only ASCII characters up to the full stop itself go without one.
+    const QChar last = message.back();
+    if (last.unicode() > u'.') return message + u'.';
+    return message;
+}
+
+QString ApplicationTitleFor(const QString& programPath) {
+    QString name = QFileInfo(programPath).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
+
+void ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message), QMessageBox::Ok, DialogOwner());
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void Dispatch(const Handler& handler) noexcept {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const calc::SilentAbort&) {
+    } catch (const std::exception& e) {
+        try {
+            ShowError(QString::fromUtf8(e.what()));
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            ShowError(QStringLiteral("Unknown error"));
+        } catch (...) {
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/locale.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+
+#include "calc/quantity.h"
+
+namespace platform {
+
+namespace {
+
+void ReadSeparator() {
+    const QList<uint> point = QLocale::system().decimalPoint().toUcs4();
+    calc::SetDecimalSeparator(point.isEmpty() ? U'.' : static_cast<char32_t>(point.front()));
+}
+
+class LocaleWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange && watched == qApp) ReadSeparator();
+        return false;
+    }
+};
+
+}  // namespace
+
+void FollowSystemDecimalSeparator() {
+    ReadSeparator();
+    static LocaleWatcher* watcher = nullptr;
+    if (!watcher && qApp) {
+        watcher = new LocaleWatcher(qApp);
+        qApp->installEventFilter(watcher);
+    }
+}
+
+}  // namespace platform
