@@ -5,10 +5,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "support/modal_guard.h"
+
+namespace {
+// The offscreen platform warns about every raise and keyboard grab; keep the log readable.
+void QuietHandler(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -22,6 +31,7 @@ int main(int argc, char** argv) {
         qputenv(name, dir);
     }
     QFile::setPermissions(QString::fromLocal8Bit(root + "/XDG_RUNTIME_DIR"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     test::ModalGuard guard;

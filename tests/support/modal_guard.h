@@ -33,6 +33,7 @@ public:
 
     void expect(ModalAnswer answer);
     bool pending() const { return !expected_.empty(); }
+    void clearExpected() { expected_.clear(); }
     // The boxes seen since the last take, oldest first.
     std::vector<ModalSeen> take();
 

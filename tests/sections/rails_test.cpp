@@ -1,0 +1,186 @@
+#include <QTest>
+
+#include "calc/quantity.h"
+#include "app/MainFrm.h"
+#include "sections/rails.h"
+#include "support/fixture.h"
+
+namespace {
+
+using test::CalcCase;
+
+struct RailPage {
+    const char* link;
+    const char* list;
+    const char* mode;
+    const char* quantity;
+    const char* result;
+    const char* calculate;
+    const char* clear;
+    const char* labels[4];
+    const char* status;
+};
+
+const RailPage kRailway{"Железнодорожный", "ComboBox40", "RadioGroup31", "Edit62", "Edit63", "Button63", "Button64",
+                        {"Label177", "Label178", "Label179", "Label180"}, "Текущий расчет: Рельсы железнодорожные"};
+const RailPage kCrane{"Крановые", "ComboBox41", "RadioGroup32", "Edit64", "Edit65", "Button65", "Button66",
+                      {"Label182", "Label183", "Label184", "Label185"}, "Текущий расчет: Рельсы крановые"};
+
+class RailPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<RailPage> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ui->openLink(QString::fromUtf8(GetParam().link));
+    }
+    QString q(const char* s) const { return QString::fromUtf8(s); }
+};
+
+TEST_P(RailPageTest, StartStateAndCalculateWithNothingSelectedKeepsResult) {
+    const RailPage& p = GetParam();
+    EXPECT_EQ(ui->text(q(p.list)), q("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
+    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(ui->text(q(p.result)), "");
+    ui->click(q(p.calculate));
+    EXPECT_EQ(ui->text(q(p.result)), "");
+    // Nothing is parsed without a row: a bad quantity raises nothing.
+    ui->type(q(p.quantity), "abc");
+    ui->click(q(p.calculate));
+    EXPECT_EQ(ui->text(q(p.result)), "");
+}
+
+TEST_P(RailPageTest, NoSelectionItemWritesNoSelectionText) {
+    const RailPage& p = GetParam();
+    ui->pick(q(p.list), 0);
+    ui->type(q(p.quantity), "abc");
+    ui->click(q(p.calculate));
+    EXPECT_EQ(ui->text(q(p.result)), q("Не выбрано"));
+}
+
+TEST_P(RailPageTest, ChoosingATypeResetsQuantityAndResult) {
+    const RailPage& p = GetParam();
+    ui->pick(q(p.list), 1);
+    ui->type(q(p.quantity), "7");
+    ui->click(q(p.calculate));
+    EXPECT_NE(ui->text(q(p.result)), "");
+    ui->pick(q(p.list), 2);
+    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(ui->text(q(p.result)), "");
+}
+
+TEST_P(RailPageTest, ClearSelectsItemZero) {
+    const RailPage& p = GetParam();
+    ui->pick(q(p.list), 3);
+    ui->type(q(p.quantity), "5");
+    ui->click(q(p.calculate));
+    ui->click(q(p.clear));
+    EXPECT_EQ(ui->text(q(p.list)), q("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(q(p.list)), 0);
+    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(ui->text(q(p.result)), "");
+    ui->click(q(p.calculate));
+    EXPECT_EQ(ui->text(q(p.result)), q("Не выбрано"));
+}
+
+TEST_P(RailPageTest, ModeSwitchClearsAndSwapsCaptions) {
+    const RailPage& p = GetParam();
+    ui->pick(q(p.list), 1);
+    ui->type(q(p.quantity), "3");
+    ui->click(q(p.calculate));
+    ui->choose(q(p.mode), 1);
+    const char* swapped[4] = {"Масса:", "килограммы", "Длина:", "метры"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(q(p.labels[i])), q(swapped[i]));
+    EXPECT_EQ(ui->text(q(p.list)), q("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(q(p.list)), 0);
+    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(ui->text(q(p.result)), "");
+    ui->choose(q(p.mode), 0);
+    const char* start[4] = {"Длина:", "метры", "Масса:", "килограммы"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(q(p.labels[i])), q(start[i]));
+}
+
+TEST_P(RailPageTest, StatusTitleOnMouseMove) {
+    const RailPage& p = GetParam();
+    QWidget* page = form->findChild<QWidget*>(p.link == kRailway.link ? "abcPage32" : "abcPage33");
+    ui->hover(page, {2, 2});
+    EXPECT_EQ(ui->statusText(), q(p.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rails, RailPageTest, ::testing::Values(kRailway, kCrane),
+                         [](const auto& info) { return info.index == 0 ? "Railway" : "Crane"; });
+
+struct PageCase {
+    const RailPage* page;
+    CalcCase c;
+};
+
+class RailResults : public test::MainWindowTest {};
+
+TEST_F(RailResults, Table) {
+    const PageCase cases[] = {
+        {&kRailway, {"Р-8", 0, "1", "8,42"}},
+        {&kRailway, {"Р-8", 1, "1", "0,11876"}},
+        {&kRailway, {"Р-8", 0, "1,5", "12,63"}},
+        {&kRailway, {"Р-8", 0, "200000000000250", "1,68400000000211E15"}},
+        {&kRailway, {"Р-75", 1, "-1000", "-13,44"}},
+        {&kRailway, {"Р-43", 0, "0", "0"}},
+        {&kCrane, {"КР140", 0, "-1", "-141,7"}},
+        {&kCrane, {"КР70", 1, "1", "0,02169"}},
+        {&kCrane, {"КР120", 0, " 2e3 ", "226940"}},
+    };
+    for (const PageCase& pc : cases) {
+        SCOPED_TRACE(std::string(pc.c.item) + " mode " + std::to_string(pc.c.mode) + " qty " + pc.c.quantity);
+        const RailPage& p = *pc.page;
+        ui->openLink(QString::fromUtf8(p.link));
+        ui->choose(QString::fromUtf8(p.mode), pc.c.mode);
+        ui->pick(QString::fromUtf8(p.list), QString::fromUtf8(pc.c.item));
+        ui->type(QString::fromUtf8(p.quantity), QString::fromUtf8(pc.c.quantity));
+        ui->click(QString::fromUtf8(p.calculate));
+        EXPECT_EQ(ui->text(QString::fromUtf8(p.result)), QString::fromUtf8(pc.c.expected));
+    }
+}
+
+TEST_F(RailResults, BadQuantityShowsConversionErrorAndKeepsResult) {
+    ui->openLink(QString::fromUtf8("Железнодорожный"));
+    ui->pick("ComboBox40", QString::fromUtf8("Р-8"));
+    ui->click("Button63");
+    ASSERT_EQ(ui->text("Edit63"), "8,42");
+    for (const char* bad : {"1.5", "", " ", "1 000", "12a", "1E5000"}) {
+        SCOPED_TRACE(bad);
+        ui->type("Edit62", QString::fromUtf8(bad));
+        ui->expectBox();
+        ui->click("Button63");
+        const auto seen = ui->boxes();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(QString::fromUtf8(bad)));
+        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(seen[0].buttons, QStringList{"OK"});
+        EXPECT_EQ(ui->text("Edit63"), "8,42");
+    }
+}
+
+TEST_F(RailResults, OverflowShowsErrorAndKeepsResult) {
+    ui->openLink(QString::fromUtf8("Крановые"));
+    ui->pick("ComboBox41", QString::fromUtf8("КР140"));
+    ui->type("Edit64", "1E4932");
+    ui->expectBox();
+    ui->click("Button65");
+    const auto seen = ui->boxes();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "Floating point overflow.");
+    EXPECT_EQ(ui->text("Edit65"), "");
+}
+
+TEST(RailTables, InverseIsTheRoundedReciprocal) {
+    auto check = [](calc::TMassTable table) {
+        for (const calc::TMassRow& row : table) {
+            SCOPED_TRACE(row.item);
+            const long double scaled = 100000.0L / row.perUnit;
+            EXPECT_NEAR(static_cast<double>(row.perKg), std::floor(static_cast<double>(scaled) + 0.5) / 100000.0, 1e-12);
+        }
+    };
+    check(sections::kRailwayRails);
+    check(sections::kCraneRails);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "support/driver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QAbstractButton>
+#include <QGroupBox>
+
+#include "platform/buttonbar.h"
+#include "platform/controls.h"
+#include "platform/pageframe.h"
+#include "platform/statusbar.h"
+
+namespace test {
+
+namespace {
+
+// Waits until the condition holds or the time is up; returns whether it held.
+template <class F>
+bool WaitFor(F condition, int timeoutMs = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Driver::wait(int ms) { QTest::qWait(ms); }
+
+void Driver::openCategory(const QString& caption) {
+    auto* bar = find<platform::TabcButtonBar>(QStringLiteral("abcButtonBar1"));
+    ASSERT_NE(bar, nullptr);
+    for (platform::TabcButtonPage* page : bar->pages()) {
+        if (page->caption() != caption) continue;
+        if (bar->activePage() != page) QTest::mouseClick(page->captionButton(), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return !bar->animating(); }));
+        ASSERT_EQ(bar->activePage(), page);
+        return;
+    }
+    FAIL() << "no category " << caption.toStdString();
+}
+
+void Driver::openLink(const QString& caption) {
+    auto* bar = find<platform::TabcButtonBar>(QStringLiteral("abcButtonBar1"));
+    auto* frame = find<platform::TabcAnimationFrame>(QStringLiteral("abcAnimationFrame1"));
+    ASSERT_TRUE(bar && frame);
+    for (platform::TabcButtonPage* page : bar->pages()) {
+        platform::TabcButtonList* list = page->list();
+        for (int i = 0; i < static_cast<int>(list->items().size()); ++i) {
+            if (list->items()[static_cast<std::size_t>(i)].caption != caption) continue;
+            openCategory(page->caption());
+            list->scrollToItem(i);
+            QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->itemRect(i).center());
+            ASSERT_TRUE(WaitFor([&] { return !frame->busy(); }));
+            return;
+        }
+    }
+    FAIL() << "no link " << caption.toStdString();
+}
+
+void Driver::pick(const QString& listName, int index) {
+    auto* list = find<QComboBox>(listName);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(index >= 0 && index < list->count()) << listName.toStdString() << " has no item " << index;
+    list->setFocus(Qt::MouseFocusReason);
+    // Open the popup as a click on the arrow would, then click the item in it.
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(list->width() - 6, list->height() / 2));
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(WaitFor([&] { return view->isVisible(); })) << "popup of " << listName.toStdString() << " did not open";
+    const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
+    view->scrollTo(item);
+    QApplication::processEvents();
+    // Hover the item, then take it with Enter (a click right after opening is
+    // swallowed by the popup for a double-click interval).
+    const QPoint at = view->visualRect(item).center();
+    QTest::mouseMove(view->viewport(), at);
+    if (view->currentIndex() != item) view->setCurrentIndex(item);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !view->isVisible(); })) << "popup of " << listName.toStdString() << " stayed open";
+    QApplication::processEvents();
+}
+
+void Driver::pick(const QString& listName, const QString& item) {
+    auto* list = find<QComboBox>(listName);
+    ASSERT_NE(list, nullptr);
+    const int index = list->findText(item, Qt::MatchExactly);
+    ASSERT_GE(index, 0) << listName.toStdString() << " has no item " << item.toStdString();
+    pick(listName, index);
+}
+
+void Driver::pressKey(const QString& control, int key, Qt::KeyboardModifiers mods) {
+    QWidget* w = find(control);
+    ASSERT_NE(w, nullptr);
+    w->setFocus(Qt::TabFocusReason);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+    QApplication::processEvents();
+}
+
+void Driver::type(const QString& control, const QString& text) {
+    QWidget* w = find(control);
+    ASSERT_NE(w, nullptr);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr) << control.toStdString() << " takes no typing";
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    else QTest::keyClicks(edit, text);
+    QApplication::processEvents();
+}
+
+void Driver::click(const QString& buttonName) {
+    auto* button = find<QAbstractButton>(buttonName);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << buttonName.toStdString() << " cannot be clicked";
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void Driver::choose(const QString& groupName, int item) {
+    auto* group = find<platform::TRadioGroup>(groupName);
+    ASSERT_NE(group, nullptr);
+    ASSERT_LT(item, group->count());
+    QRadioButton* button = group->item(item);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+    QApplication::processEvents();
+}
+
+void Driver::hover(QWidget* widget, QPoint at) {
+    ASSERT_NE(widget, nullptr);
+    if (at.x() < 0) at = widget->rect().center();
+    QTest::mouseMove(widget, at);
+    QApplication::processEvents();
+    QTest::mouseMove(widget, at + QPoint(1, 0));
+    QApplication::processEvents();
+}
+
+namespace {
+QMenu* MenuOf(QMenuBar* bar, QAction* action) {
+    for (QAction* top : bar->actions())
+        if (QMenu* menu = top->menu(); menu && menu->actions().contains(action)) return menu;
+    return nullptr;
+}
+}  // namespace
+
+void Driver::highlight(const QString& actionName) {
+    auto* bar = find<QMenuBar>(QStringLiteral("MainMenu1"));
+    auto* action = window_->findChild<QAction*>(actionName);
+    ASSERT_TRUE(bar && action) << "no action " << actionName.toStdString();
+    QMenu* menu = MenuOf(bar, action);
+    ASSERT_NE(menu, nullptr);
+    if (!menu->isVisible()) {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
+    }
+    const QPoint at = menu->actionGeometry(action).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseMove(menu, at + QPoint(1, 0));
+    QApplication::processEvents();
+}
+
+void Driver::trigger(const QString& actionName) {
+    highlight(actionName);
+    auto* bar = find<QMenuBar>(QStringLiteral("MainMenu1"));
+    auto* action = window_->findChild<QAction*>(actionName);
+    QMenu* menu = MenuOf(bar, action);
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    QApplication::processEvents();
+}
+
+void Driver::closeMenus() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+    QApplication::processEvents();
+}
+
+QString Driver::text(const QString& control) const {
+    QWidget* w = find(control);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit() ? combo->lineEdit()->text() : combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title();
+    ADD_FAILURE() << control.toStdString() << " has no text";
+    return {};
+}
+
+int Driver::itemIndex(const QString& list) const {
+    if (auto* combo = find<platform::TComboBox>(list)) return combo->itemIndex();
+    return -2;
+}
+
+QStringList Driver::items(const QString& list) const {
+    QStringList out;
+    if (auto* combo = find<QComboBox>(list))
+        for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
+    return out;
+}
+
+QString Driver::statusText() const {
+    auto* bar = find<platform::TStatusBar>(QStringLiteral("StatusBar1"));
+    return bar ? bar->simpleText() : QString();
+}
+
+void Driver::expectBox(ModalAnswer answer) { ModalGuard::instance().expect(std::move(answer)); }
+
+}  // namespace test
