@@ -1,0 +1,163 @@
+#include "app/AboutFrm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/controls.h"
+#include "platform/dispatch.h"
+#include "platform/hotlink.h"
+#include "platform/scrolltext.h"
+
+// ---- TabcRotLabel ----
+
+TabcRotLabel::TabcRotLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setAlignment(Qt::AlignCenter);
+}
+
+void TabcRotLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    const QRect r = contentsRect();
+    p.setPen(palette().color(QPalette::Light));
+    p.drawText(r.translated(1, 1), int(alignment()), text());
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawText(r, int(alignment()), text());
+}
+
+// ---- TBevelPanel ----
+
+TBevelPanel::TBevelPanel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::NoFrame);
+    setContentsMargins(2, 2, 2, 2);
+}
+
+void TBevelPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    auto bevel = [&](QRect r, const QColor& topLeft, const QColor& bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    };
+    bevel(rect(), dark, light);                     // outer, lowered
+    bevel(rect().adjusted(1, 1, -1, -1), light, dark);  // inner, raised
+}
+
+// ---- TAboutBox ----
+
+const QStringList& TAboutBox::descriptionLines() {
+    static const QStringList lines = {
+        QStringLiteral("Данная программа осуществляет расчёт массы "),
+        QStringLiteral("металлоизделий по заданной длине или "),
+        QStringLiteral("расчёт длины по массе. "),
+        QString(),
+        QStringLiteral("Для расчёта искомых величин "),
+        QStringLiteral("используются следующие ГОСТы:"),
+        QStringLiteral("ГОСТ 5781-82, ГОСТ 8239-89, "),
+        QStringLiteral("ГОСТ 26020-83, ГОСТ 19425-74,"),
+        QStringLiteral("ГОСТ 8568-77, ГОСТ 103-76, "),
+        QStringLiteral("ГОСТ 2591-88, ГОСТ 2590-88, "),
+        QStringLiteral("ГОСТ 8240-89, ГОСТ 19425-74, "),
+        QStringLiteral("ГОСТ 5267.1-90, ГОСТ 3262-75, "),
+        QStringLiteral("ГОСТ 8696-74, ГОСТ 10704-91, "),
+        QStringLiteral("ГОСТ 8509-86, ГОСТ 19771-93, "),
+        QStringLiteral("ГОСТ 8732-78, ГОСТ 7524, "),
+        QStringLiteral("ГОСТ 2879-88, ГОСТ 4121-76,"),
+        QStringLiteral("ГОСТ 24182-80, ГОСТ 2590-88 "),
+        QStringLiteral("ТУ 14-3-1247-83. "),
+        QStringLiteral("ГОСТ 6009-74 "),
+        QStringLiteral("Программа дополнена"),
+        QStringLiteral("ГОСТ 8734-75"),
+    };
+    return lines;
+}
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("О программе"));
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(322, 343);
+
+    Panel1 = new TBevelPanel(this);
+    platform::Place(Panel1, QStringLiteral("Panel1"), QRect(8, 8, 305, 289));
+
+    abcRotLabel1 = new TabcRotLabel(QStringLiteral("Ферровес"), Panel1);
+    platform::Place(abcRotLabel1, QStringLiteral("abcRotLabel1"), QRect(7, 8, 288, 27));
+    QFont heading = f;
+    heading.setPixelSize(19);
+    heading.setBold(true);
+    abcRotLabel1->setFont(heading);
+
+    BUScrollText1 = new platform::TBUScrollText(Panel1);
+    platform::Place(BUScrollText1, QStringLiteral("BUScrollText1"), QRect(16, 56, 273, 129));
+    BUScrollText1->setLines(descriptionLines());
+
+    Version = new platform::TLabel(QStringLiteral("Version"), QStringLiteral("Версия 1.2 Обновленная версия с дополнением."),
+                                   Panel1);
+    Version->move(32, 208);
+
+    BUHotLink1 = new platform::TBUHotLink(QStringLiteral("Интернет-страница программы"), Panel1);
+    platform::Place(BUHotLink1, QStringLiteral("BUHotLink1"), QRect(64, 256, 160, 13));
+    BUHotLink1->setToolTip(QStringLiteral("Интернет-страница программы"));
+    BUHotLink1->setUrl(QUrl(QString::fromLatin1(kProgramPageUrl)));
+    // The text must not be cut, whatever the font's line height.
+    const QSize need = BUHotLink1->sizeHint();
+    BUHotLink1->resize(std::max(160, need.width()), std::max(13, need.height()));
+
+    OKButton = new platform::TButton(QStringLiteral("OKButton"), QStringLiteral("OK"), this, QRect(119, 308, 75, 25));
+    OKButton->setDefault(true);
+    OKButton->onClick = [this] { OKButtonClick(); };
+}
+
+void TAboutBox::centreOnScreen() {
+    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+void TAboutBox::setVisible(bool visible) {
+    // Centred on the screen, not on the main window as a dialog would be.
+    if (visible && !isVisible()) centreOnScreen();
+    QDialog::setVisible(visible);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    // The frame's size is known only now that the window exists.
+    centreOnScreen();
+    platform::Dispatch([this] { FormShow(); });
+}
+
+void TAboutBox::hideEvent(QHideEvent* event) {
+    // Nobody sees it scroll while the box is hidden.
+    if (!event->spontaneous()) BUScrollText1->setActive(false);
+    QDialog::hideEvent(event);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button: Esc must not close the box.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::FormShow() { BUScrollText1->setActive(true); }
+
+void TAboutBox::OKButtonClick() { accept(); }

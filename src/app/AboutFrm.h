@@ -1,0 +1,65 @@
+#pragma once
+// The About box: heading, scrolling description, version, a link to the
+// program's web page and OK.
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+
+namespace platform {
+class TBUHotLink;
+class TBUScrollText;
+class TButton;
+class TLabel;
+}  // namespace platform
+
+// The program's web page, opened by the About box's link.
+inline constexpr const char* kProgramPageUrl = "https://ferroves.example.org/";
+
+// A heading drawn with a lowered emboss: a light copy below and right of the
+// dark text, so the letters look pressed into the face.
+class TabcRotLabel : public QLabel {
+    Q_OBJECT
+public:
+    TabcRotLabel(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A panel with a lowered outer and a raised inner bevel.
+class TBevelPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TBevelPanel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    static const QStringList& descriptionLines();
+
+    explicit TAboutBox(QWidget* parent);
+
+    TBevelPanel* Panel1;
+    TabcRotLabel* abcRotLabel1;
+    platform::TBUScrollText* BUScrollText1;
+    platform::TLabel* Version;
+    platform::TBUHotLink* BUHotLink1;
+    platform::TButton* OKButton;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void centreOnScreen();
+    void FormShow();
+    void OKButtonClick();
+};

@@ -1,0 +1,264 @@
+#include "platform/buttonbar.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+constexpr int kSideMargin = 6;   // text to the list's left and right edge
+constexpr int kTopMargin = 6;    // before the first and after the last link
+constexpr int kItemPadding = 2;  // above and below a link's text, inside its rect
+constexpr int kItemGap = 6;      // between two links
+constexpr int kScrollBarWidth = 12;
+constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+const QColor kGradientTop(0x4a, 0x23, 0x6e);     // purple
+const QColor kGradientBottom(0x72, 0x1b, 0x2e);  // maroon
+const QColor kLinkText(0xff, 0xff, 0xff);
+const QColor kHotText(0xff, 0xe4, 0x8a);
+}  // namespace
+
+// ---- TabcButtonList ----
+
+TabcButtonList::TabcButtonList(QWidget* parent) : QWidget(parent), scrollBar_(new QScrollBar(Qt::Vertical, this)) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    scrollBar_->setCursor(Qt::ArrowCursor);
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    scrollBar_->hide();
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this] {
+        update();
+        setHot(itemAt(mapFromGlobal(QCursor::pos())));
+    });
+}
+
+void TabcButtonList::addItem(const QString& caption, QWidget* link) {
+    items_.push_back({caption, link, 0});
+    relayout();
+}
+
+QRect TabcButtonList::itemRect(int index) const {
+    if (index < 0 || index >= int(rects_.size())) return {};
+    return rects_[index].translated(0, -scrollBar_->value());
+}
+
+void TabcButtonList::scrollToItem(int index) {
+    if (index < 0 || index >= int(rects_.size())) return;
+    const QRect r = rects_[index];
+    const int top = scrollBar_->value();
+    if (r.top() < top) scrollBar_->setValue(r.top());
+    else if (r.bottom() >= top + height()) scrollBar_->setValue(std::min(r.top(), r.bottom() + 1 - height()));
+}
+
+int TabcButtonList::textWidth() const {
+    const int room = scrollBar_->isVisibleTo(this) ? width() - kScrollBarWidth : width();
+    return std::max(1, room - 2 * kSideMargin);
+}
+
+void TabcButtonList::relayout() {
+    const QFontMetrics fm(font());
+    auto layoutFor = [&](int textW) {
+        rects_.clear();
+        int y = kTopMargin;
+        for (const auto& item : items_) {
+            const QRect text = fm.boundingRect(QRect(0, 0, textW, 10000), kTextFlags, item.caption);
+            const int h = text.height() + 2 * kItemPadding;
+            rects_.push_back(QRect(0, y, textW + 2 * kSideMargin, h));
+            y += h + kItemGap;
+        }
+        contentHeight_ = items_.empty() ? 0 : y - kItemGap + kTopMargin;
+    };
+    layoutFor(std::max(1, width() - 2 * kSideMargin));
+    const bool needsBar = contentHeight_ > height() && height() > 0;
+    if (needsBar) layoutFor(std::max(1, width() - kScrollBarWidth - 2 * kSideMargin));
+    scrollBar_->setGeometry(width() - kScrollBarWidth, 0, kScrollBarWidth, height());
+    scrollBar_->setRange(0, needsBar ? contentHeight_ - height() : 0);
+    scrollBar_->setPageStep(std::max(1, height()));
+    scrollBar_->setSingleStep(std::max(1, fm.height()));
+    scrollBar_->setVisible(needsBar);
+    update();
+}
+
+int TabcButtonList::itemAt(const QPoint& pos) const {
+    if (!rect().contains(pos)) return -1;
+    if (scrollBar_->isVisibleTo(this) && pos.x() >= width() - kScrollBarWidth) return -1;
+    for (int i = 0; i < int(rects_.size()); ++i)
+        if (itemRect(i).contains(pos)) return i;
+    return -1;
+}
+
+void TabcButtonList::setHot(int index) {
+    if (index == hot_) return;
+    hot_ = index;
+    if (hot_ >= 0) setCursor(Qt::PointingHandCursor);
+    else unsetCursor();
+    update();
+}
+
+void TabcButtonList::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, kGradientTop);
+    gradient.setColorAt(1, kGradientBottom);
+    p.fillRect(rect(), gradient);
+
+    const int dy = -scrollBar_->value();
+    for (int i = 0; i < int(items_.size()); ++i) {
+        const QRect r = rects_[i].translated(0, dy);
+        if (r.bottom() < 0 || r.top() >= height()) continue;
+        QFont f = font();
+        if (i == hot_) f.setUnderline(true);
+        p.setFont(f);
+        p.setPen(i == hot_ ? kHotText : kLinkText);
+        const QRect text = r.adjusted(kSideMargin, kItemPadding, -kSideMargin, -kItemPadding);
+        p.drawText(text, kTextFlags, items_[i].caption);
+    }
+}
+
+void TabcButtonList::resizeEvent(QResizeEvent*) { relayout(); }
+
+void TabcButtonList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) relayout();
+    QWidget::changeEvent(event);
+}
+
+void TabcButtonList::mouseMoveEvent(QMouseEvent* event) { setHot(itemAt(event->position().toPoint())); }
+
+void TabcButtonList::leaveEvent(QEvent*) { setHot(-1); }
+
+void TabcButtonList::hideEvent(QHideEvent*) {
+    pressed_ = -1;
+    setHot(-1);
+}
+
+void TabcButtonList::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : -1;
+}
+
+void TabcButtonList::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const int index = itemAt(event->position().toPoint());
+    const bool clicked = index >= 0 && index == pressed_;
+    pressed_ = -1;
+    if (clicked && onClickItem) onClickItem(items_[index]);
+}
+
+void TabcButtonList::wheelEvent(QWheelEvent* event) {
+    if (scrollBar_->isVisibleTo(this)) QApplication::sendEvent(scrollBar_, event);
+    else event->ignore();
+}
+
+// ---- TabcCaptionButton ----
+
+TabcCaptionButton::TabcCaptionButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+    setText(text);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+QSize TabcCaptionButton::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(text()) + 8, TabcButtonBar::kCaptionHeight};
+}
+
+void TabcCaptionButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.features = QStyleOptionButton::None;
+    if (isDown()) option.state |= QStyle::State_Sunken;
+    else option.state |= QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+    p.setPen(palette().color(QPalette::ButtonText));
+    const QRect textRect = rect().adjusted(3, 0, -3, 0).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine,
+               fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+}
+
+// ---- TabcButtonPage ----
+
+TabcButtonPage::TabcButtonPage(const QString& caption, QWidget* parent)
+    : QWidget(parent), button_(new TabcCaptionButton(caption, this)), list_(new TabcButtonList(this)) {}
+
+// ---- TabcButtonBar ----
+
+TabcButtonBar::TabcButtonBar(QWidget* parent) : QWidget(parent) {
+    timer_.setInterval(kStepMs);
+    connect(&timer_, &QTimer::timeout, this, &TabcButtonBar::animationStep);
+}
+
+TabcButtonPage* TabcButtonBar::addPage(const QString& caption, const QString& pageName, const QString& listName) {
+    auto* page = new TabcButtonPage(caption, this);
+    page->setObjectName(pageName);
+    page->list()->setObjectName(listName);
+    page->captionButton()->setObjectName(pageName + QStringLiteral("Caption"));
+    connect(page->captionButton(), &QAbstractButton::clicked, this, [this, page] { setActivePage(page, true); });
+    pages_.append(page);
+    if (!active_) active_ = page;
+    relayout();
+    page->show();
+    return page;
+}
+
+int TabcButtonBar::openHeight() const { return std::max(0, height() - int(pages_.size()) * kCaptionHeight); }
+
+void TabcButtonBar::setActivePage(TabcButtonPage* page, bool animate) {
+    if (!page || !pages_.contains(page)) return;
+    if (animating()) finishAnimation();
+    if (page == active_) return;
+    if (animate) {
+        closing_ = active_;
+        active_ = page;
+        step_ = 0;
+        timer_.start();
+    } else {
+        active_ = page;
+    }
+    relayout();
+}
+
+void TabcButtonBar::animationStep() {
+    ++step_;
+    if (step_ >= kAnimationSteps) {
+        finishAnimation();
+    } else {
+        relayout();
+    }
+    emit animationStepped(std::min(step_, int(kAnimationSteps)));
+}
+
+void TabcButtonBar::finishAnimation() {
+    timer_.stop();
+    closing_ = nullptr;
+    step_ = kAnimationSteps;
+    relayout();
+}
+
+void TabcButtonBar::relayout() {
+    const int open = openHeight();
+    const int w = width();
+    const int opened = animating() ? open * step_ / kAnimationSteps : open;
+    int y = 0;
+    for (TabcButtonPage* page : std::as_const(pages_)) {
+        int extra = 0;
+        if (page == active_) extra = opened;
+        else if (page == closing_) extra = open - opened;
+        page->setGeometry(0, y, w, kCaptionHeight + extra);
+        page->button_->setGeometry(0, 0, w, kCaptionHeight);
+        page->list_->setGeometry(0, kCaptionHeight, w, open);
+        page->list_->setVisible(extra > 0);
+        y += kCaptionHeight + extra;
+    }
+}
+
+void TabcButtonBar::resizeEvent(QResizeEvent*) { relayout(); }
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#pragma once
+// An Outlook-style category bar: stacked caption buttons, one category open at
+// a time, its link list filling the room the closed captions leave.
+
+#include <QAbstractButton>
+#include <QList>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QScrollBar;
+
+namespace platform {
+
+struct TabcButtonListItem {
+    QString caption;
+    QWidget* link = nullptr;
+    int tag = 0;
+};
+
+// The links of one category, drawn as wrapped text on a gradient; scrolls
+// vertically when they do not fit.
+class TabcButtonList : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabcButtonList(QWidget* parent = nullptr);
+
+    void addItem(const QString& caption, QWidget* link);
+    const std::vector<TabcButtonListItem>& items() const { return items_; }
+    std::vector<TabcButtonListItem>& items() { return items_; }
+
+    // Where item `index` is drawn, in this widget's coordinates, at the
+    // current scroll position (may lie outside the widget when scrolled away).
+    QRect itemRect(int index) const;
+    // Scrolls so that item `index` is wholly visible (as far as it fits).
+    void scrollToItem(int index);
+    int hotItem() const { return hot_; }
+    QScrollBar* verticalScrollBar() const { return scrollBar_; }
+
+    std::function<void(TabcButtonListItem&)> onClickItem;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void relayout();
+    int textWidth() const;
+    int itemAt(const QPoint& pos) const;
+    void setHot(int index);
+
+    std::vector<TabcButtonListItem> items_;
+    std::vector<QRect> rects_;  // content coordinates (unscrolled)
+    int contentHeight_ = 0;
+    int hot_ = -1;
+    int pressed_ = -1;
+    QScrollBar* scrollBar_;
+};
+
+// The caption button of a category: a compact push-button face.
+class TabcCaptionButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TabcCaptionButton(const QString& text, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TabcButtonPage : public QWidget {
+    Q_OBJECT
+public:
+    TabcButtonPage(const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const { return button_->text(); }
+    QAbstractButton* captionButton() const { return button_; }
+    TabcButtonList* list() const { return list_; }
+
+private:
+    friend class TabcButtonBar;
+    TabcCaptionButton* button_;
+    TabcButtonList* list_;
+};
+
+class TabcButtonBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCaptionHeight = 17;
+    static constexpr int kAnimationSteps = 10;
+    static constexpr int kStepMs = 15;
+
+    explicit TabcButtonBar(QWidget* parent = nullptr);
+
+    TabcButtonPage* addPage(const QString& caption, const QString& pageName, const QString& listName);
+    const QList<TabcButtonPage*>& pages() const { return pages_; }
+
+    // Opens `page`; with `animate` the open area moves over in kAnimationSteps
+    // timer steps. A request during an animation finishes that one first.
+    void setActivePage(TabcButtonPage* page, bool animate);
+    TabcButtonPage* activePage() const { return active_; }
+    bool animating() const { return timer_.isActive(); }
+
+signals:
+    // After each animation step, 1 … kAnimationSteps.
+    void animationStepped(int step);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int openHeight() const;
+    void relayout();
+    void animationStep();
+    void finishAnimation();
+
+    QList<TabcButtonPage*> pages_;
+    TabcButtonPage* active_ = nullptr;
+    TabcButtonPage* closing_ = nullptr;  // during an animation
+    int step_ = 0;
+    QTimer timer_;
+};
+
+}  // namespace platform

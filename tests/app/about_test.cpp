@@ -1,0 +1,299 @@
+#include "app/AboutFrm.h"
+
+#include <QDesktopServices>
+#include <QIcon>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/hotlink.h"
+#include "platform/picture.h"
+#include "platform/scrolltext.h"
+#include "support/modal_guard.h"
+
+namespace {
+
+using test::ModalAnswer;
+using test::ModalGuard;
+
+// Mouse events straight to the widget, as a user's press and release arrive.
+void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint pos,
+               Qt::MouseButtons held = Qt::NoButton) {
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : held;
+    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+void press(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    sendMouse(w, QEvent::MouseButtonPress, button, pos);
+}
+void release(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    sendMouse(w, QEvent::MouseButtonRelease, button, pos);
+}
+void click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    press(w, pos, button);
+    release(w, pos, button);
+}
+
+// Runs the event loop until the condition holds or the time is up.
+template <class Condition>
+bool waitUntil(Condition done, int ms = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return done();
+}
+
+void keyClick(QWidget* w, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QApplication::sendEvent(w, &up);
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The program's font, which the box takes at creation.
+        savedFont = QApplication::font();
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+        owner = std::make_unique<QWidget>();
+        owner->resize(535, 458);
+        owner->show();
+        box = new TAboutBox(owner.get());
+    }
+    void TearDown() override {
+        EXPECT_FALSE(ModalGuard::instance().pending()) << "an expected box never came";
+        owner.reset();
+        QApplication::setFont(savedFont);
+    }
+
+    template <class T = QWidget>
+    T* child(const char* name) {
+        T* w = box->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Opens the box as the menu does, lets the guard answer it, and waits
+    // until the answer has been given.
+    void openAndAnswer(ModalAnswer answer) {
+        ModalGuard::instance().expect(std::move(answer));
+        box->open();
+        EXPECT_TRUE(waitUntil([] { return !ModalGuard::instance().pending(); }));
+        QCoreApplication::processEvents();
+    }
+
+    QFont savedFont;
+    std::unique_ptr<QWidget> owner;
+    TAboutBox* box = nullptr;  // owned by owner
+};
+
+TEST_F(AboutBoxTest, CaptionHeadingVersionAndLink) {
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("О программе"));
+    EXPECT_EQ(child<QLabel>("abcRotLabel1")->text(), QStringLiteral("Ферровес"));
+    EXPECT_EQ(child<QLabel>("Version")->text(), QStringLiteral("Версия 1.2 Обновленная версия с дополнением."));
+    auto* link = child<platform::TBUHotLink>("BUHotLink1");
+    EXPECT_EQ(link->text(), QStringLiteral("Интернет-страница программы"));
+    EXPECT_EQ(link->toolTip(), QStringLiteral("Интернет-страница программы"));
+    EXPECT_EQ(link->url(), QUrl(QString::fromLatin1(kProgramPageUrl)));
+    EXPECT_LE(QString::fromLatin1(kProgramPageUrl).size(), 79);
+    auto* ok = child<QPushButton>("OKButton");
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+}
+
+TEST_F(AboutBoxTest, DescriptionLinesExactlyWithTheirBlanks) {
+    const QStringList expected = {
+        "Данная программа осуществляет расчёт массы ",
+        "металлоизделий по заданной длине или ",
+        "расчёт длины по массе. ",
+        "",
+        "Для расчёта искомых величин ",
+        "используются следующие ГОСТы:",
+        "ГОСТ 5781-82, ГОСТ 8239-89, ",
+        "ГОСТ 26020-83, ГОСТ 19425-74,",
+        "ГОСТ 8568-77, ГОСТ 103-76, ",
+        "ГОСТ 2591-88, ГОСТ 2590-88, ",
+        "ГОСТ 8240-89, ГОСТ 19425-74, ",
+        "ГОСТ 5267.1-90, ГОСТ 3262-75, ",
+        "ГОСТ 8696-74, ГОСТ 10704-91, ",
+        "ГОСТ 8509-86, ГОСТ 19771-93, ",
+        "ГОСТ 8732-78, ГОСТ 7524, ",
+        "ГОСТ 2879-88, ГОСТ 4121-76,",
+        "ГОСТ 24182-80, ГОСТ 2590-88 ",
+        "ТУ 14-3-1247-83. ",
+        "ГОСТ 6009-74 ",
+        "Программа дополнена",
+        "ГОСТ 8734-75",
+    };
+    EXPECT_EQ(child<platform::TBUScrollText>("BUScrollText1")->lines(), expected);
+}
+
+TEST_F(AboutBoxTest, FixedClientAreaAndPlaces) {
+    EXPECT_EQ(box->size(), QSize(322, 343));
+    EXPECT_EQ(box->minimumSize(), QSize(322, 343));
+    EXPECT_EQ(box->maximumSize(), QSize(322, 343));
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+
+    struct Place {
+        const char* name;
+        QWidget* parent;
+        QPoint pos;
+        QSize size;  // empty: sized to its text
+    };
+    QWidget* panel = child<QFrame>("Panel1");
+    const Place places[] = {
+        {"Panel1", box, {8, 8}, {305, 289}},
+        {"abcRotLabel1", panel, {7, 8}, {288, 27}},
+        {"BUScrollText1", panel, {16, 56}, {273, 129}},
+        {"Version", panel, {32, 208}, {}},
+        {"BUHotLink1", panel, {64, 256}, {160, 13}},
+        {"OKButton", box, {119, 308}, {75, 25}},
+    };
+    for (const Place& p : places) {
+        QWidget* w = child(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), p.parent) << p.name;
+        EXPECT_EQ(w->pos(), p.pos) << p.name;
+        if (!p.size.isEmpty()) {
+            // A size may only grow, where the text needs it.
+            EXPECT_GE(w->width(), p.size.width()) << p.name;
+            EXPECT_GE(w->height(), p.size.height()) << p.name;
+        }
+        EXPECT_TRUE(p.parent->rect().contains(w->geometry())) << p.name << " lies inside its parent";
+    }
+    EXPECT_EQ(child("BUHotLink1")->width(), 160) << "the link's text fits its width at this font";
+}
+
+TEST_F(AboutBoxTest, NoTextIsClipped) {
+    EXPECT_EQ(box->font().pixelSize(), 11);
+    for (const char* name : {"Version", "BUHotLink1"}) {
+        auto* label = child<QLabel>(name);
+        const QSize need = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        EXPECT_GE(label->width(), need.width()) << name;
+        EXPECT_GE(label->height(), need.height()) << name;
+    }
+    auto* heading = child<QLabel>("abcRotLabel1");
+    EXPECT_TRUE(heading->font().bold());
+    EXPECT_EQ(heading->font().pixelSize(), 19);
+    const QSize need = heading->fontMetrics().size(Qt::TextSingleLine, heading->text()) + QSize(1, 1);
+    EXPECT_GE(heading->width(), need.width());
+    EXPECT_GE(heading->height(), need.height());
+
+    auto* text = child<platform::TBUScrollText>("BUScrollText1");
+    for (const QString& line : text->lines())
+        EXPECT_LE(text->fontMetrics().horizontalAdvance(line.trimmed()), text->width()) << line.toStdString();
+}
+
+TEST_F(AboutBoxTest, EscDoesNotCloseEnterDoes) {
+    openAndAnswer({ModalAnswer::Escape, {}, {}});
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->result(), 0);
+
+    QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+    keyClick(focus, Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->result(), QDialog::Accepted);
+}
+
+TEST_F(AboutBoxTest, OkAndTheCloseBoxClose) {
+    openAndAnswer({ModalAnswer::Button, QStringLiteral("OK"), {}});
+    EXPECT_FALSE(box->isVisible());
+    openAndAnswer({ModalAnswer::CloseBox, {}, {}});
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(AboutBoxTest, EveryShowingRestartsTheScrollFromBelow) {
+    auto* text = child<platform::TBUScrollText>("BUScrollText1");
+    for (int showing = 0; showing < 2; ++showing) {
+        openAndAnswer({ModalAnswer::Button, QStringLiteral("OK"), [&](QWidget*) {
+                           EXPECT_TRUE(text->scrolling());
+                           EXPECT_GE(text->offset(), text->height() - 2) << "starts just below the bottom";
+                           for (int i = 0; i < 30; ++i) text->step();
+                       }});
+        EXPECT_LT(text->offset(), text->height() - 20);
+    }
+}
+
+TEST_F(AboutBoxTest, CentredOnTheScreen) {
+    box->show();
+    const QRect area = box->screen()->availableGeometry();
+    const QRect frame = box->frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+    box->hide();
+}
+
+TEST_F(AboutBoxTest, LinkOpensTheProgramPage) {
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    box->show();
+    auto* link = child<platform::TBUHotLink>("BUHotLink1");
+    click(link, QPoint(10, 6));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    box->hide();
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0], QUrl(QString::fromLatin1(kProgramPageUrl)));
+}
+
+// The program's pictures ship at both densities, the 2x one picked by itself.
+TEST(Pictures, ShipAtOneAndTwoTimes) {
+    struct Picture {
+        const char* name;
+        QSize size;
+    };
+    const Picture pictures[] = {{"startpage", {351, 377}}, {"banner", {353, 41}}, {"icon", {32, 32}}};
+    for (const Picture& p : pictures) {
+        const QString base = QStringLiteral(":/src/app/pictures/%1").arg(QString::fromLatin1(p.name));
+        EXPECT_EQ(QImage(base + ".png").size(), p.size) << p.name;
+        EXPECT_EQ(QImage(base + "@2x.png").size(), p.size * 2) << p.name;
+
+        platform::TRxGIFAnimator picture;
+        picture.resize(p.size);
+        picture.setPicture(base + ".png");
+        ASSERT_TRUE(picture.hasPicture()) << p.name;
+        EXPECT_EQ(picture.pixmapFor(1).size(), p.size) << p.name;
+        EXPECT_EQ(picture.pixmapFor(2).size(), p.size * 2) << p.name;
+        const QImage drawn = picture.pixmapFor(2).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage file = QImage(base + "@2x.png").convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(drawn.copy(), file.copy()) << p.name << ": the 2x file itself, not the 1x one scaled";
+    }
+}
+
+TEST(Pictures, ClickRunsOnClick) {
+    platform::TRxGIFAnimator picture;
+    picture.resize(353, 41);
+    int clicks = 0;
+    picture.onClick = [&] { ++clicks; };
+    click(&picture, QPoint(10, 10));
+    click(&picture, QPoint(10, 10), Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+#include "about_test.moc"

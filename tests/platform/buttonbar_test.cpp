@@ -1,0 +1,251 @@
+#include "platform/buttonbar.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QMouseEvent>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::TabcButtonBar;
+using platform::TabcButtonList;
+using platform::TabcButtonListItem;
+using platform::TabcButtonPage;
+
+namespace {
+
+// Mouse events straight to the widget, as a user's press and release arrive.
+void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint pos,
+               Qt::MouseButtons held = Qt::NoButton) {
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : held;
+    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+void press(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    sendMouse(w, QEvent::MouseButtonPress, button, pos);
+}
+void release(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    sendMouse(w, QEvent::MouseButtonRelease, button, pos);
+}
+void click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    press(w, pos, button);
+    release(w, pos, button);
+}
+
+// Runs the event loop until the condition holds or the time is up.
+template <class Condition>
+bool waitUntil(Condition done, int ms = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return done();
+}
+
+// A bar of the program's size and font with three categories, the first with
+// the longest links the program has.
+class ButtonBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<QWidget>();
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(11);
+        window->setFont(f);
+        window->resize(176, 441);
+        bar = new TabcButtonBar(window.get());
+        bar->setObjectName(QStringLiteral("abcButtonBar1"));
+        bar->setGeometry(8, 8, 160, 425);
+        beams = bar->addPage(QStringLiteral("Балка"), QStringLiteral("abcButtonPage1"), QStringLiteral("abcButtonList1"));
+        for (const char* text : {"Двутавры стальные горячекатанные",
+                                 "Двутавры стальные горячекатанные с паралельными гранями полок",
+                                 "Двутавры дополнительной серии (Д)", "Балки двутавровые стальные специальные",
+                                 "СТО АСЧМ 20-93"}) {
+            targets.push_back(std::make_unique<QWidget>());
+            beams->list()->addItem(QString::fromUtf8(text), targets.back().get());
+        }
+        sheet = bar->addPage(QStringLiteral("Лист"), QStringLiteral("abcButtonPage2"), QStringLiteral("abcButtonList2"));
+        sheet->list()->addItem(QStringLiteral("Ромбочное рифление"), targets[0].get());
+        // Fill the bar up to the program's 17 categories, so the open area is as small as in the program.
+        for (int i = 3; i <= 16; ++i)
+            bar->addPage(QStringLiteral("Категория %1").arg(i), QStringLiteral("abcButtonPage%1").arg(i),
+                         QStringLiteral("abcButtonList%1").arg(i));
+        balls = bar->addPage(QStringLiteral("Шары"), QStringLiteral("abcButtonPage17"), QStringLiteral("abcButtonList17"));
+        balls->list()->addItem(QStringLiteral("Шары"), targets[1].get());
+        balls->list()->addItem(QStringLiteral("О программе"), targets[2].get());
+        bar->setActivePage(balls, false);
+        window->show();
+    }
+
+    // Lets the animation run out on its own timer.
+    void waitForAnimation() { ASSERT_TRUE(waitUntil([this] { return !bar->animating(); })); }
+
+    std::unique_ptr<QWidget> window;
+    std::vector<std::unique_ptr<QWidget>> targets;
+    TabcButtonBar* bar = nullptr;
+    TabcButtonPage* beams = nullptr;
+    TabcButtonPage* sheet = nullptr;
+    TabcButtonPage* balls = nullptr;
+};
+
+TEST_F(ButtonBarTest, PagesListsAndItemsKeepWhatWasAdded) {
+    ASSERT_EQ(bar->pages().size(), 17);
+    EXPECT_EQ(bar->pages().front(), beams);
+    EXPECT_EQ(bar->pages().back(), balls);
+    EXPECT_EQ(beams->objectName(), QStringLiteral("abcButtonPage1"));
+    EXPECT_EQ(beams->list()->objectName(), QStringLiteral("abcButtonList1"));
+    EXPECT_EQ(bar->findChild<TabcButtonList*>(QStringLiteral("abcButtonList17")), balls->list());
+    EXPECT_EQ(bar->findChild<TabcButtonPage*>(QStringLiteral("abcButtonPage2")), sheet);
+    EXPECT_EQ(beams->captionButton()->text(), QStringLiteral("Балка"));
+    EXPECT_EQ(balls->captionButton()->text(), QStringLiteral("Шары"));
+
+    const auto& items = balls->list()->items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].caption, QStringLiteral("Шары"));
+    EXPECT_EQ(items[0].link, targets[1].get());
+    EXPECT_EQ(items[1].caption, QStringLiteral("О программе"));
+    EXPECT_EQ(items[1].link, targets[2].get());
+    for (const auto& item : items) EXPECT_EQ(item.tag, 0);
+}
+
+TEST_F(ButtonBarTest, OnlyTheOpenCategoryShowsItsList) {
+    EXPECT_EQ(bar->activePage(), balls);
+    for (TabcButtonPage* page : bar->pages()) {
+        EXPECT_EQ(page->list()->isVisible(), page == balls) << page->objectName().toStdString();
+        EXPECT_TRUE(page->captionButton()->isVisible());
+    }
+
+    bar->setActivePage(beams, false);
+    EXPECT_EQ(bar->activePage(), beams);
+    EXPECT_TRUE(beams->list()->isVisible());
+    EXPECT_FALSE(balls->list()->isVisible());
+}
+
+TEST_F(ButtonBarTest, CaptionsStackAndTheOpenListSitsBelowItsCaption) {
+    bar->setActivePage(sheet, false);
+    int y = 0;
+    for (TabcButtonPage* page : bar->pages()) {
+        const QRect button = page->captionButton()->geometry().translated(page->pos());
+        EXPECT_EQ(button.top(), y) << page->objectName().toStdString();
+        EXPECT_EQ(button.height(), TabcButtonBar::kCaptionHeight);
+        EXPECT_EQ(button.width(), bar->width());
+        y = button.bottom() + 1;
+        if (page == sheet) {
+            const QRect list = page->list()->geometry().translated(page->pos());
+            EXPECT_EQ(list.top(), y);
+            y = list.bottom() + 1;
+        }
+    }
+    EXPECT_EQ(y, bar->height()) << "the last caption ends at the foot of the bar";
+}
+
+TEST_F(ButtonBarTest, ClickOnACaptionAnimatesInTenSteps) {
+    std::vector<int> steps;
+    std::vector<int> openHeights;
+    QObject::connect(bar, &TabcButtonBar::animationStepped, bar, [&](int step) {
+        steps.push_back(step);
+        openHeights.push_back(beams->height());
+    });
+
+    click(beams->captionButton(), beams->captionButton()->rect().center());
+    EXPECT_TRUE(bar->animating()) << "the click only starts the animation";
+    EXPECT_EQ(bar->activePage(), beams);
+    EXPECT_TRUE(balls->list()->isVisible()) << "the old list closes step by step";
+    waitForAnimation();
+
+    ASSERT_EQ(steps.size(), std::size_t(TabcButtonBar::kAnimationSteps));
+    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], int(i) + 1);
+    ASSERT_EQ(openHeights.size(), 10u);
+    for (std::size_t i = 1; i < openHeights.size(); ++i) EXPECT_GT(openHeights[i], openHeights[i - 1]);
+    EXPECT_EQ(openHeights.back(), TabcButtonBar::kCaptionHeight + beams->list()->height());
+    EXPECT_TRUE(beams->list()->isVisible());
+    EXPECT_FALSE(balls->list()->isVisible());
+}
+
+TEST_F(ButtonBarTest, ARequestDuringTheAnimationFinishesItFirst) {
+    bar->setActivePage(beams, true);
+    ASSERT_TRUE(bar->animating());
+    bar->setActivePage(sheet, true);
+    waitForAnimation();
+    EXPECT_EQ(bar->activePage(), sheet);
+    for (TabcButtonPage* page : bar->pages()) EXPECT_EQ(page->list()->isVisible(), page == sheet);
+}
+
+TEST_F(ButtonBarTest, ClickOnTheOpenCaptionChangesNothing) {
+    click(balls->captionButton(), balls->captionButton()->rect().center());
+    EXPECT_FALSE(bar->animating());
+    EXPECT_EQ(bar->activePage(), balls);
+    EXPECT_TRUE(balls->list()->isVisible());
+}
+
+TEST_F(ButtonBarTest, ClickOnALinkPassesThatItem) {
+    TabcButtonList* list = balls->list();
+    std::vector<TabcButtonListItem*> clicked;
+    list->onClickItem = [&](TabcButtonListItem& item) { clicked.push_back(&item); };
+
+    click(list, list->itemRect(1).center());
+    click(list, list->itemRect(0).center());
+    ASSERT_EQ(clicked.size(), 2u);
+    EXPECT_EQ(clicked[0], &list->items()[1]);
+    EXPECT_EQ(clicked[1], &list->items()[0]);
+
+    // Neither a click beside the links nor another button is a link click.
+    click(list, QPoint(list->width() / 2, list->height() - 2));
+    click(list, list->itemRect(0).center(), Qt::RightButton);
+    EXPECT_EQ(clicked.size(), 2u);
+}
+
+TEST_F(ButtonBarTest, PressOnOneLinkAndReleaseOnAnotherIsNoClick) {
+    TabcButtonList* list = balls->list();
+    int clicks = 0;
+    list->onClickItem = [&](TabcButtonListItem&) { ++clicks; };
+    press(list, list->itemRect(0).center());
+    release(list, list->itemRect(1).center());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonBarTest, LongestCategoryScrollsToEveryLink) {
+    bar->setActivePage(beams, false);
+    TabcButtonList* list = beams->list();
+    const int count = int(list->items().size());
+    const QFontMetrics fm(list->font());
+
+    // Links never overlap, and each is tall enough for its wrapped text.
+    for (int i = 0; i < count; ++i) {
+        const QRect r = list->itemRect(i);
+        EXPECT_GE(r.height(), fm.height()) << i;
+        if (i > 0) {
+            EXPECT_GT(r.top(), list->itemRect(i - 1).bottom()) << i;
+        }
+    }
+    const QRect longest = list->itemRect(1);
+    EXPECT_GE(longest.height(), 2 * fm.height()) << "a long link wraps onto more lines";
+
+    // The five links do not fit in the open area; scrolling reaches each one, and a click hits it.
+    ASSERT_GT(list->itemRect(count - 1).bottom(), list->height());
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    TabcButtonListItem* clicked = nullptr;
+    list->onClickItem = [&](TabcButtonListItem& item) { clicked = &item; };
+    for (int i = count - 1; i >= 0; --i) {
+        list->scrollToItem(i);
+        const QRect r = list->itemRect(i);
+        EXPECT_GE(r.top(), 0) << i;
+        EXPECT_LE(r.bottom(), list->height() - 1) << i;
+        click(list, r.center());
+        EXPECT_EQ(clicked, &list->items()[i]) << i;
+    }
+}
+
+TEST_F(ButtonBarTest, LinkUnderTheMouseIsHotWithAHandCursor) {
+    TabcButtonList* list = balls->list();
+    sendMouse(list, QEvent::MouseMove, Qt::NoButton, list->itemRect(1).center());
+    EXPECT_EQ(list->hotItem(), 1);
+    EXPECT_EQ(list->cursor().shape(), Qt::PointingHandCursor);
+    sendMouse(list, QEvent::MouseMove, Qt::NoButton, QPoint(list->width() / 2, list->height() - 2));
+    EXPECT_EQ(list->hotItem(), -1);
+    EXPECT_NE(list->cursor().shape(), Qt::PointingHandCursor);
+}
+
+}  // namespace
