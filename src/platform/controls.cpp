@@ -120,6 +120,10 @@ TComboBox::TComboBox(const QString& name, const QString& text, const QStringList
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
+    // When the text box loses focus or takes Enter, Qt looks its text up among the
+    // items and selects (and activates) a match. Typing must never select.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     setMaxVisibleItems(16);
     lineEdit()->installEventFilter(this);
     {

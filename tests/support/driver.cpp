@@ -76,8 +76,9 @@ void Driver::pick(const QString& listName, int index) {
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(index >= 0 && index < list->count()) << listName.toStdString() << " has no item " << index;
     list->setFocus(Qt::MouseFocusReason);
-    // Open the popup as a click on the arrow would, then click the item in it.
-    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(list->width() - 6, list->height() / 2));
+    // Open the popup as a press on the arrow does (a full click through the offscreen
+    // platform would also release onto the opened popup and pick the item under it).
+    list->showPopup();
     QAbstractItemView* view = list->view();
     ASSERT_TRUE(WaitFor([&] { return view->isVisible(); })) << "popup of " << listName.toStdString() << " did not open";
     const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());

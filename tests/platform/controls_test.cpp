@@ -1,0 +1,228 @@
+// The list, edit, radio and button behaviour the pages are written against,
+// and the Qt defaults that would break it.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "calc/errors.h"
+#include "platform/controls.h"
+#include "support/driver.h"
+
+namespace {
+
+using platform::TComboBox;
+
+class ListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(300, 200);
+        list = new TComboBox("ComboBox1", QString::fromUtf8("Не выбрано"),
+                             {QString::fromUtf8("Не выбрано"), "A1", "B2", "C3"}, &window, {10, 10, 150, 21});
+        list->onClick = [this] { events << "click:" + QString::number(list->itemIndex()) + ":" + list->text(); };
+        list->onChange = [this] { events << "change:" + QString::number(list->itemIndex()) + ":" + list->text(); };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ui = std::make_unique<test::Driver>(&window);
+    }
+    QWidget window;
+    TComboBox* list = nullptr;
+    QStringList events;
+    std::unique_ptr<test::Driver> ui;
+};
+
+TEST_F(ListTest, StartsWithItsTextAndNoSelection) {
+    EXPECT_EQ(list->text(), QString::fromUtf8("Не выбрано"));
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_EQ(list->count(), 4);
+}
+
+TEST_F(ListTest, UserPickShowsTextThenClickThenChange) {
+    ui->pick("ComboBox1", 2);
+    EXPECT_EQ(list->itemIndex(), 2);
+    EXPECT_EQ(list->text(), "B2");
+    EXPECT_EQ(events, (QStringList{"click:2:B2", "change:2:B2"}));
+}
+
+TEST_F(ListTest, KeyboardPickFiresLikeAMousePick) {
+    ui->pick("ComboBox1", 1);
+    events.clear();
+    ui->pressKey("ComboBox1", Qt::Key_Down);
+    EXPECT_EQ(list->itemIndex(), 2);
+    EXPECT_EQ(events, (QStringList{"click:2:B2", "change:2:B2"}));
+}
+
+TEST_F(ListTest, TypingFiresOnlyChangeAndSelectsNothing) {
+    ui->pick("ComboBox1", 1);
+    events.clear();
+    ui->type("ComboBox1", "B2");  // the text of an item: still not a selection
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_EQ(list->text(), "B2");
+    ASSERT_FALSE(events.isEmpty());
+    for (const QString& e : events) EXPECT_TRUE(e.startsWith("change:-1:")) << e.toStdString();
+}
+
+TEST_F(ListTest, EnterAfterTypingNeitherSelectsNorInserts) {
+    ui->type("ComboBox1", "C3");
+    events.clear();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Enter);
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->text(), "C3");
+    EXPECT_TRUE(events.isEmpty()) << events.join(",").toStdString();
+}
+
+TEST_F(ListTest, LeavingAfterTypingAnItemsTextSelectsNothing) {
+    auto* other = new QLineEdit(&window);
+    other->show();
+    ui->type("ComboBox1", "A1");
+    events.clear();
+    other->setFocus(Qt::TabFocusReason);  // Qt would look the text up on focus out
+    QApplication::processEvents();
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_TRUE(events.isEmpty()) << events.join(",").toStdString();
+}
+
+TEST_F(ListTest, NoCompleterCompletesTyping) {
+    ui->type("ComboBox1", "A");
+    EXPECT_EQ(list->text(), "A");
+    EXPECT_EQ(list->itemIndex(), -1);
+}
+
+TEST_F(ListTest, CodeWritesFireNothing) {
+    QSignalSpy activated(list, &QComboBox::activated);
+    list->setItemIndex(3);
+    EXPECT_EQ(list->itemIndex(), 3);
+    EXPECT_EQ(list->text(), "C3");
+    list->setText("shown");
+    EXPECT_EQ(list->itemIndex(), 3) << "writing the text keeps the selection";
+    EXPECT_EQ(list->text(), "shown");
+    list->setItemIndex(3);  // the current index: does nothing, text stays
+    EXPECT_EQ(list->text(), "shown");
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(activated.count(), 0);
+}
+
+TEST_F(ListTest, EmptyItemsKeepsTextAndSelectsNothing) {
+    list->setItemIndex(2);
+    list->emptyItems();  // Qt's clear() would wipe the shown text
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(list->text(), "B2");
+    EXPECT_EQ(list->itemIndex(), -1);
+    list->setItemIndex(0);  // no items: nothing to select
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_EQ(list->text(), "B2");
+}
+
+TEST_F(ListTest, AppendIntoEmptyListSelectsNothingAndKeepsText) {
+    list->emptyItems();
+    list->appendItem(QString::fromUtf8("Нет выбора"));  // Qt would make it current and show it
+    list->appendItem("X");
+    EXPECT_EQ(list->items(), (QStringList{QString::fromUtf8("Нет выбора"), "X"}));
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_EQ(list->text(), QString::fromUtf8("Не выбрано"));
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(ListTest, AppendRefusedRaisesInsertError) {
+    list->setMaxCount(4);
+    try {
+        list->appendItem("D4");
+        FAIL() << "no error";
+    } catch (const calc::Error& e) {
+        EXPECT_STREQ(e.what(), "Unable to insert a line");
+    }
+}
+
+TEST_F(ListTest, PickAfterTypingStartsFromTheShownState) {
+    ui->pick("ComboBox1", 3);
+    ui->type("ComboBox1", "zz");
+    ASSERT_EQ(list->itemIndex(), -1);
+    events.clear();
+    ui->pick("ComboBox1", 1);
+    EXPECT_EQ(list->itemIndex(), 1);
+    EXPECT_EQ(list->text(), "A1");
+    EXPECT_EQ(events, (QStringList{"click:1:A1", "change:1:A1"}));
+}
+
+TEST_F(ListTest, ShownAgainShowsTheSelectedItem) {
+    list->setItemIndex(1);
+    list->setText("reset text");
+    list->hide();
+    list->show();
+    EXPECT_EQ(list->text(), "A1");
+    list->setItemIndex(-1);
+    list->setText("typed");
+    list->hide();
+    list->show();
+    EXPECT_EQ(list->text(), "typed") << "with nothing selected the text stays";
+}
+
+TEST_F(ListTest, HandlerErrorInClickSkipsChangeAndIsShown) {
+    list->onClick = [] { throw calc::Error("boom"); };
+    test::ModalGuard::instance().expect({});
+    ui->pick("ComboBox1", 1);
+    const auto seen = test::ModalGuard::instance().take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "boom.");
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(list->itemIndex(), 1);
+}
+
+TEST(Button, FireClickRunsTheHandlerEvenWhenDisabledOrHidden) {
+    QWidget window;
+    auto* button = new platform::TButton("Button1", "&Go", &window);
+    int runs = 0;
+    button->onClick = [&] { ++runs; };
+    button->setEnabled(false);
+    button->click();  // Qt's own click ignores a disabled button
+    EXPECT_EQ(runs, 0);
+    platform::FireClick(button);
+    button->hide();
+    platform::FireClick(button);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(Button, FireClickPassesErrorsToTheCaller) {
+    QWidget window;
+    auto* button = new platform::TButton("Button1", "Go", &window);
+    button->onClick = [] { throw calc::SilentAbort(); };
+    EXPECT_THROW(platform::FireClick(button), calc::SilentAbort);
+}
+
+TEST(RadioGroup, ClickFiresOnlyWhenTheSelectionChanges) {
+    QWidget window;
+    window.resize(340, 120);
+    auto* group = new platform::TRadioGroup("RadioGroup1", QString::fromUtf8("Расчитать"),
+                                            {QString::fromUtf8("Массу по длине"), QString::fromUtf8("Длину по массе")},
+                                            &window, {16, 12, 321, 81});
+    QList<int> seen;
+    group->onClick = [&] { seen << group->itemIndex(); };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    test::Driver ui(&window);
+    EXPECT_EQ(group->itemIndex(), 0);
+    ui.choose("RadioGroup1", 0);
+    ui.choose("RadioGroup1", 1);
+    ui.choose("RadioGroup1", 1);
+    ui.choose("RadioGroup1", 0);
+    EXPECT_EQ(seen, (QList<int>{1, 0}));
+    group->setItemIndex(1);
+    EXPECT_EQ(seen.size(), 2) << "setting the index from code fires nothing";
+    EXPECT_TRUE(group->item(1)->isChecked());
+    EXPECT_EQ(group->item(0)->text(), QString::fromUtf8("Массу по длине"));
+}
+
+TEST(Edit, WritingTheSameTextKeepsTheCursor) {
+    platform::TEdit edit("Edit1", "12345", nullptr);
+    edit.setCursorPosition(2);
+    edit.setText("12345");
+    EXPECT_EQ(edit.cursorPosition(), 2);
+    edit.setText("1");
+    EXPECT_EQ(edit.text(), "1");
+}
+
+}  // namespace
