@@ -20,7 +20,11 @@ struct ModalSeen {
 
 // How to close the next expected box.
 struct ModalAnswer {
-    enum Kind { Button, Escape, Enter, CloseBox } kind = Button;
+    enum Kind { Button, Escape, Enter, CloseBox };
+    ModalAnswer() = default;
+    ModalAnswer(Kind how, QString buttonText = {}, std::function<void(QWidget*)> look = {})
+        : kind(how), button(std::move(buttonText)), inspect(std::move(look)) {}
+    Kind kind = Button;
     QString button;  // text of the button to click, for Kind::Button ("OK", "&Yes"); empty = the default button
     std::function<void(QWidget*)> inspect;  // runs while the box is open, before it is answered
 };

@@ -1,0 +1,46 @@
+// Saves a PNG of the main window on the start page and on every page of the
+// program, and of the About box: scripts/screenshots [folder].
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "app/AboutFrm.h"
+#include "app/MainFrm.h"
+#include "app/pagelist.h"
+#include "app/startup.h"
+#include "platform/buttonbar.h"
+#include "platform/pageframe.h"
+#include "platform/scrolltext.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    app::InitApplication();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(folder);
+    app::CreateWindows();
+    Form5->show();
+    QApplication::processEvents();
+
+    int saved = 0;
+    auto save = [&](QWidget* w, const QString& name) {
+        QApplication::processEvents();
+        if (w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"))) ++saved;
+    };
+    save(Form5, QStringLiteral("abcPage10"));
+    for (const app::PageLink& link : app::kPageLinks) {
+        platform::TabcPage* page = Form5->page(QString::fromUtf8(link.page));
+        if (!page || link.page == std::string_view(app::kStartPage)) continue;
+        Form5->abcButtonBar1->setActivePage(Form5->abcButtonBar1->pages().at(link.category - 1), false);
+        Form5->abcAnimationFrame1->setActivePage(page);
+        save(Form5, page->objectName());
+    }
+    AboutBox->show();
+    // Bring the scrolling text into view, as a user sees it a few seconds after opening.
+    if (auto* text = AboutBox->findChild<platform::TBUScrollText*>())
+        for (int i = 0; i < 100; ++i) text->step();
+    save(AboutBox, QStringLiteral("AboutBox"));
+    AboutBox->hide();
+    std::printf("%d screenshots in %s\n", saved, qPrintable(folder));
+    app::DestroyWindows();
+    return saved > 0 ? 0 : 1;
+}

@@ -1,0 +1,320 @@
+// The main window: start state, navigation with the slide, status line, menu.
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include "app/AboutFrm.h"
+#include "app/MainFrm.h"
+#include "app/pagelist.h"
+#include "app/startup.h"
+#include "platform/picture.h"
+#include "platform/buttonbar.h"
+#include "platform/pageframe.h"
+#include "platform/statusbar.h"
+#include "support/fixture.h"
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class MainWindow : public test::MainWindowTest {
+protected:
+    platform::TabcAnimationFrame* frame() { return ui->find<platform::TabcAnimationFrame>("abcAnimationFrame1"); }
+    platform::TabcButtonBar* bar() { return ui->find<platform::TabcButtonBar>("abcButtonBar1"); }
+    void setStatus(const QString& text) { form->StatusBar1->setSimpleText(text); }
+};
+
+TEST_F(MainWindow, StartState) {
+    EXPECT_EQ(form->windowTitle(), U("Ферровес "));
+    EXPECT_EQ(form->centralWidget()->width(), 535);
+    EXPECT_EQ(form->centralWidget()->height() + form->StatusBar1->height(), 458);
+    EXPECT_EQ(form->StatusBar1->height(), 19);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window cannot be resized";
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(form->geometry().center().x() - screen.center().x()), 20);
+    EXPECT_LE(std::abs(form->geometry().center().y() - screen.center().y()), 40);
+
+    ASSERT_NE(frame()->activePage(), nullptr);
+    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
+    EXPECT_TRUE(frame()->activePage()->isVisible());
+    EXPECT_NE(ui->find("RxGIFAnimator1"), nullptr);
+    EXPECT_FALSE(ui->find("BUHotLink2")->isVisible());
+    ASSERT_NE(bar()->activePage(), nullptr);
+    EXPECT_EQ(bar()->activePage()->caption(), U("Шары"));
+    QStringList links;
+    for (const auto& item : bar()->activePage()->list()->items()) links << item.caption;
+    EXPECT_EQ(links, (QStringList{U("Шары"), U("О программе")}));
+    EXPECT_EQ(ui->statusText(), "");
+    EXPECT_TRUE(form->N5->isEnabled());
+    EXPECT_FALSE(form->N7->isEnabled());
+}
+
+TEST_F(MainWindow, CategoryBarHoldsEveryCategoryAndLinkInOrder) {
+    const auto& pages = bar()->pages();
+    ASSERT_EQ(pages.size(), 17);
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_EQ(pages[i]->caption(), U(app::kCategories[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(pages[i]->objectName(), QString("abcButtonPage%1").arg(i + 1));
+        EXPECT_EQ(pages[i]->list()->objectName(), QString("abcButtonList%1").arg(i + 1));
+    }
+    QStringList captions;
+    for (auto* page : pages)
+        for (const auto& item : page->list()->items()) captions << item.caption;
+    ASSERT_EQ(captions.size(), 36);
+    EXPECT_EQ(captions.front(), U("Двутавры стальные горячекатанные"));
+    EXPECT_EQ(captions[33], U("Горячекатанная "));
+    EXPECT_EQ(pages[15]->caption(), U("Лента стальная "));
+}
+
+TEST_F(MainWindow, LinkSlidesThePageInAndClearsTheStatusLine) {
+    setStatus("something");
+    QList<int> tops;
+    QElapsedTimer clock;
+    auto* target = form->page("abcPage32");
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (frame()->busy()) tops << target->y();
+    });
+    sampler.start(10);
+    clock.start();
+    ui->openLink(U("Железнодорожный"));
+    const qint64 took = clock.elapsed();
+    sampler.stop();
+    EXPECT_EQ(frame()->activePage(), target);
+    EXPECT_EQ(target->geometry(), frame()->rect());
+    EXPECT_FALSE(form->page("abcPage10")->isVisible());
+    EXPECT_EQ(ui->statusText(), "");
+    EXPECT_GE(took, 280);
+    ASSERT_FALSE(tops.isEmpty());
+    EXPECT_LT(tops.front(), 0) << "the page comes down from above";
+    const int h = frame()->height();
+    QSet<int> steps;
+    for (int y : tops) {
+        bool onStep = false;
+        for (int k = 1; k <= 5; ++k) onStep = onStep || y == -h + h * k / 5;
+        EXPECT_TRUE(onStep) << y;
+        steps << y;
+    }
+    EXPECT_GE(steps.size(), 4) << "five steps about 60 ms apart";
+    // The keyboard focus goes to the first control of the page.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(target->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(QApplication::focusWidget(), ui->find<platform::TRadioGroup>("RadioGroup31")->item(0));
+}
+
+TEST_F(MainWindow, LinkOfTheShownPageChangesNothingButTheStatusLine) {
+    ui->openCategory(U("Шары"));
+    setStatus("something");
+    QWidget* focus = QApplication::focusWidget();
+    QElapsedTimer clock;
+    clock.start();
+    ui->openLink(U("О программе"));
+    EXPECT_LT(clock.elapsed(), 200) << "no slide";
+    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(ui->statusText(), "");
+}
+
+TEST_F(MainWindow, AboutLinkSlidesTheStartPageBack) {
+    ui->openLink(U("Крановые"));
+    ui->openLink(U("О программе"));
+    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
+}
+
+TEST_F(MainWindow, LinkClickedDuringASlideChangesNoPage) {
+    ui->openCategory(U("Рельсы"));
+    auto* list = bar()->activePage()->list();
+    QTimer::singleShot(100, [&] {
+        setStatus("during");
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->itemRect(1).center());
+    });
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
+    QTest::qWait(50);
+    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage32");
+    EXPECT_EQ(ui->statusText(), "") << "the second click still empties the status line";
+    EXPECT_FALSE(form->page("abcPage33")->isVisible());
+}
+
+TEST_F(MainWindow, APageKeepsItsStateWhileOthersAreShown) {
+    ui->openLink(U("Железнодорожный"));
+    ui->pick("ComboBox40", U("Р-24"));
+    ui->type("Edit62", "3");
+    ui->click("Button63");
+    ASSERT_EQ(ui->text("Edit63"), "74,7");
+    ui->find<platform::TComboBox>("ComboBox40")->setText(U("Не выбрано"));
+    ui->openLink(U("Крановые"));
+    ui->openLink(U("Железнодорожный"));
+    EXPECT_EQ(ui->text("ComboBox40"), U("Р-24")) << "a list shown again shows its selected item";
+    EXPECT_EQ(ui->itemIndex("ComboBox40"), 4);
+    EXPECT_EQ(ui->text("Edit62"), "3");
+    EXPECT_EQ(ui->text("Edit63"), "74,7");
+}
+
+TEST_F(MainWindow, LinkToAPageNotInTheProgramOnlyEmptiesTheStatusLine) {
+    const app::PageLink* missing = nullptr;
+    for (const auto& link : app::kPageLinks)
+        if (!link.make && link.page != std::string_view(app::kStartPage)) missing = &link;
+    if (!missing) GTEST_SKIP() << "every page is in the program";
+    setStatus("something");
+    ui->openLink(U(missing->caption));
+    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
+    EXPECT_EQ(ui->statusText(), "");
+}
+
+TEST_F(MainWindow, StatusLineShowsPageTitlesAndHints) {
+    ui->openLink(U("Железнодорожный"));
+    auto* page = form->page("abcPage32");
+    ui->hover(page, {3, 3});
+    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Рельсы железнодорожные"));
+    ui->hover(form->RxGIFAnimator2);
+    EXPECT_EQ(ui->statusText(), U("ТКФ ВЕЛТА в интернете"));
+    ui->hover(ui->find("ComboBox40"));
+    EXPECT_EQ(ui->statusText(), "") << "leaving the banner empties its hint";
+    ui->hover(page, {3, 3});
+    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Рельсы железнодорожные"));
+    // The start page has no status title of its own.
+    ui->openLink(U("О программе"));
+    setStatus("kept");
+    ui->hover(form->page("abcPage10"), {5, 5});
+    EXPECT_EQ(ui->statusText(), "kept");
+}
+
+TEST_F(MainWindow, MenuHintsShowWhileHighlightedAndGoWithTheMenu) {
+    const struct {
+        const char* action;
+        const char* hint;
+    } cases[] = {
+        {"N1", "Установка иконки программы на рабочий стол"},
+        {"N4", "Сделать ссылку в стартовом меню..."},
+        {"N5", "Установить приоритет программы относительно других окон..."},
+        {"N16", "Выход из программы..."},
+        {"N6", "О программе..."},
+    };
+    for (const auto& c : cases) {
+        ui->highlight(c.action);
+        EXPECT_EQ(ui->statusText(), U(c.hint)) << c.action;
+    }
+    ui->closeMenus();
+    EXPECT_EQ(ui->statusText(), "");
+}
+
+TEST_F(MainWindow, MenuItemsInOrder) {
+    QStringList top;
+    for (QAction* a : form->MainMenu1->actions()) top << a->objectName() + "=" + a->text();
+    EXPECT_EQ(top, (QStringList{U("N15=Действия"), "N2=?"}));
+    QStringList items;
+    for (QAction* a : form->N15->menu()->actions()) items << a->objectName() + (a->isSeparator() ? "" : "=" + a->text());
+    EXPECT_EQ(items, (QStringList{U("N1=Ярлык на рабочий стол"), U("N4=Ярлык в стартовое меню"),
+                                  U("N5=Установить приоритет"), U("N7=Снять приоритет"), "N3", U("N16=Выход")}));
+    ASSERT_EQ(form->N2->menu()->actions().size(), 1);
+    EXPECT_EQ(form->N2->menu()->actions()[0], form->N6);
+    EXPECT_EQ(form->N6->text(), U("О программе"));
+    for (QAction* a : form->N15->menu()->actions()) EXPECT_TRUE(a->shortcut().isEmpty());
+}
+
+TEST_F(MainWindow, StayOnTopAndBack) {
+    ui->trigger("N5");
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->N5->isEnabled());
+    EXPECT_TRUE(form->N7->isEnabled());
+    ui->trigger("N7");
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->N5->isEnabled());
+    EXPECT_FALSE(form->N7->isEnabled());
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(MainWindow, AboutOpensModallyAndOkCloses) {
+    bool modal = false;
+    ui->expectBox({test::ModalAnswer::Button, "OK", [&](QWidget* w) { modal = w == AboutBox && w->isModal(); }});
+    ui->trigger("N6");
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(AboutBox->isVisible());
+}
+
+TEST_F(MainWindow, ExitClosesTheWindowWithoutAQuestion) {
+    ui->trigger("N16");
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainWindow, BannerOpensTheMakersPage) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QTest::mouseClick(form->RxGIFAnimator2, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0], QUrl(U(kMakerPageUrl)));
+    EXPECT_EQ(form->RxGIFAnimator2->cursor().shape(), Qt::PointingHandCursor);
+}
+
+class Shortcuts : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        apps = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        QDir(desktop).removeRecursively();
+        QDir(apps).removeRecursively();
+    }
+    QString desktop, apps;
+};
+
+TEST_F(Shortcuts, DesktopShortcutIsWrittenTwiceWithoutAMessage) {
+    ASSERT_TRUE(QDir().mkpath(desktop));
+    for (int i = 0; i < 2; ++i) {
+        ui->trigger("N1");
+        QFile file(desktop + U("/Ферросчёт.desktop"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains(U("Name=Ферросчёт\n")));
+        EXPECT_TRUE(text.contains(U("Comment=Ферросчёт Zidizav К.Л.\n")));
+        EXPECT_TRUE(text.contains("Type=Application\n"));
+        EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\"\n"));
+    }
+}
+
+TEST_F(Shortcuts, StartMenuShortcutCreatesTheFolder) {
+    ui->trigger("N4");
+    QFile file(apps + U("/Ферровес.desktop"));
+    ASSERT_TRUE(file.exists());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(U("Comment=Ферровес\n")));
+}
+
+TEST_F(Shortcuts, AShortcutThatCannotBeWrittenIsReported) {
+    // No desktop folder: the failure shows in the error box with the path.
+    ui->expectBox();
+    ui->trigger("N1");
+    const auto seen = ui->boxes();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(seen[0].text.contains(desktop)) << seen[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(desktop + U("/Ферросчёт.desktop")));
+}
+
+}  // namespace
+
+#include "mainwindow_test.moc"
