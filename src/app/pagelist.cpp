@@ -1,5 +1,7 @@
 #include "app/pagelist.h"
 
+#include "sections/beam_series.h"
+#include "sections/channels.h"
 #include "sections/rails.h"
 
 namespace app {
@@ -9,7 +11,7 @@ const std::array<PageLink, 36> kPageLinks = {{
     {1, "Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5", nullptr},
     {1, "Двутавры дополнительной серии (Д)", "abcPage1", nullptr},
     {1, "Балки двутавровые стальные специальные", "abcPage2", nullptr},
-    {1, "СТО АСЧМ 20-93", "abcPage3", nullptr},
+    {1, "СТО АСЧМ 20-93", "abcPage3", sections::MakeBeamSeriesPage},
     {2, "Ромбочное рифление", "abcPage9", nullptr},
     {2, "Чечевичное рифление", "abcPage29", nullptr},
     {3, "Квадратный", "abcPage30", nullptr},
@@ -24,10 +26,10 @@ const std::array<PageLink, 36> kPageLinks = {{
     {6, "Равнополочные", "abcPage18", nullptr},
     {6, "Неравнополочные", "abcPage22", nullptr},
     {6, "Гнутый равнополочный", "abcPage23", nullptr},
-    {7, "С уклоном внутренних граней полок", "abcPage13", nullptr},
-    {7, "С паралельными гранями полок", "abcPage15", nullptr},
-    {7, "Специальные для автомобилестроения", "abcPage16", nullptr},
-    {7, "Специальные для вогоностроения", "abcPage17", nullptr},
+    {7, "С уклоном внутренних граней полок", "abcPage13", sections::MakeSlopedChannelPage},
+    {7, "С паралельными гранями полок", "abcPage15", sections::MakeParallelChannelPage},
+    {7, "Специальные для автомобилестроения", "abcPage16", sections::MakeAutomobileChannelPage},
+    {7, "Специальные для вогоностроения", "abcPage17", sections::MakeWagonChannelPage},
     {8, "Арматура", "abcPage11", nullptr},
     {9, "Полоса", "abcPage8", nullptr},
     {10, "Квадратные", "abcPage40", nullptr},

@@ -1,0 +1,278 @@
+#include <QRadioButton>
+#include <cmath>
+
+#include "platform/controls.h"
+#include "sections/channel_tables.h"
+#include "support/fixture.h"
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+// ---- The tables against their own invariants
+
+TEST(ChannelTables, CountsDesignationsAndInverses) {
+    struct Table {
+        const char* name;
+        calc::TMassTable rows;
+        std::size_t count;
+    };
+    const Table tables[] = {
+        {"sloped", sections::kChannelsSloped, 22},
+        {"parallel", sections::kChannelsParallel, 22},
+        {"automobile", sections::kChannelsAutomobile, 4},
+        {"wagon", sections::kChannelsWagon, 10},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(t.rows.size(), t.count);
+        QStringList seen;
+        for (const calc::TMassRow& row : t.rows) {
+            SCOPED_TRACE(row.item);
+            const QString item = q(row.item);
+            EXPECT_FALSE(seen.contains(item)) << "designation listed twice";
+            seen << item;
+            ASSERT_FALSE(item.isEmpty());
+            EXPECT_TRUE(item.front().isDigit());
+            // Digits, the comma of "6,5", the hyphen of "20В-1" and the Cyrillic
+            // letters а, П, С, В; a Latin look-alike is a fault.
+            for (char32_t c : item.toUcs4()) {
+                const bool allowed = (c >= U'0' && c <= U'9') || c == U',' || c == U'-' || c == U'а' || c == U'П' ||
+                                     c == U'С' || c == U'В';
+                EXPECT_TRUE(allowed) << "code point " << std::hex << static_cast<unsigned>(c);
+            }
+            // The inverse is 1 / mass rounded half up to five decimals.
+            EXPECT_GT(row.perUnit, 0.0L);
+            EXPECT_EQ(std::llround(row.perKg * 100000.0L), std::llround(std::floor(100000.0L / row.perUnit + 0.5L)));
+        }
+    }
+}
+
+TEST(ChannelTables, ParallelChannelsShareTheSlopedConstantsRowForRow) {
+    ASSERT_EQ(std::size(sections::kChannelsSloped), std::size(sections::kChannelsParallel));
+    for (std::size_t i = 0; i < std::size(sections::kChannelsSloped); ++i) {
+        const calc::TMassRow& sloped = sections::kChannelsSloped[i];
+        const calc::TMassRow& parallel = sections::kChannelsParallel[i];
+        SCOPED_TRACE(sloped.item);
+        EXPECT_EQ(sloped.perUnit, parallel.perUnit);
+        EXPECT_EQ(sloped.perKg, parallel.perKg);
+        EXPECT_EQ(q(parallel.item), q(sloped.item) + q("П"));
+    }
+}
+
+// ---- The pages
+
+struct ChannelPage {
+    const char* id;
+    const char* link;
+    const char* page;
+    const char* status;
+    const char* mode;
+    const char* listLabel;
+    const char* list;
+    const char* quantity;
+    const char* labels[4];  // quantity caption and unit, result caption and unit
+    const char* frame;
+    const char* result;
+    const char* calculate;
+    const char* clear;
+    int rows;
+    // The last designation with its two results for quantity 1.
+    const char* last[3];
+};
+
+const ChannelPage kSloped{"Sloped", "С уклоном внутренних граней полок", "abcPage13",
+                          "Текущий расчет: Швеллер с уклоном внутренних граней полок", "RadioGroup14", "Label67",
+                          "ComboBox14", "Edit25", {"Label68", "Label69", "Label70", "Label71"}, "GroupBox13", "Edit26",
+                          "Button27", "Button28", 22, {"40", "48,3", "0,0207"}};
+const ChannelPage kParallel{"Parallel", "С паралельными гранями полок", "abcPage15",
+                            "Текущий расчет: Швеллер с паралельными гранями полок", "RadioGroup15", "Label72",
+                            "ComboBox15", "Edit27", {"Label73", "Label74", "Label75", "Label76"}, "GroupBox14",
+                            "Edit28", "Button29", "Button30", 22, {"40П", "48,3", "0,0207"}};
+const ChannelPage kAutomobile{"Automobile", "Специальные для автомобилестроения", "abcPage16",
+                              "Текущий расчет: Швеллер специальные для автомобилестроения", "RadioGroup16", "Label77",
+                              "ComboBox16", "Edit29", {"Label78", "Label79", "Label80", "Label81"}, "GroupBox15",
+                              "Edit30", "Button31", "Button32", 4, {"30С", "39,1", "0,02558"}};
+const ChannelPage kWagon{"Wagon", "Специальные для вогоностроения", "abcPage17",
+                         "Текущий расчет: Швеллер специальные для вогоностроения", "RadioGroup17", "Label82",
+                         "ComboBox17", "Edit31", {"Label83", "Label84", "Label85", "Label86"}, "GroupBox16", "Edit32",
+                         "Button33", "Button34", 10, {"30В-2", "55,88", "0,0179"}};
+
+class ChannelPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<ChannelPage> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ui->openLink(q(GetParam().link));
+    }
+    void expectLabels(int mode) {
+        const char* texts[2][4] = {{"Длина:", "метры", "Масса:", "килограммы"},
+                                   {"Масса:", "килограммы", "Длина:", "метры"}};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(GetParam().labels[i]), q(texts[mode][i])) << GetParam().labels[i];
+    }
+    void expectCleared() {
+        const ChannelPage& p = GetParam();
+        EXPECT_EQ(ui->text(p.list), q("Не выбрано"));
+        EXPECT_EQ(ui->text(p.quantity), "1");
+        EXPECT_EQ(ui->text(p.result), "");
+    }
+};
+
+TEST_P(ChannelPageTest, StartStateAndNothingChosen) {
+    const ChannelPage& p = GetParam();
+    auto* mode = ui->find<platform::TRadioGroup>(p.mode);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->title(), q("Расчитать"));
+    EXPECT_EQ(mode->item(0)->text(), q("Массу по длине"));
+    EXPECT_EQ(mode->item(1)->text(), q("Длину по массе"));
+    EXPECT_EQ(mode->itemIndex(), 0);
+    EXPECT_EQ(ui->text(p.listLabel), q("Номер швеллера:"));
+    const QStringList items = ui->items(p.list);
+    ASSERT_EQ(items.size(), p.rows + 1);
+    EXPECT_EQ(items.front(), q("Не выбрано"));
+    EXPECT_EQ(items.back(), q(p.last[0]));
+    EXPECT_EQ(ui->itemIndex(p.list), -1);
+    expectCleared();
+    expectLabels(0);
+    EXPECT_EQ(ui->text(p.frame), q("Итоги расчета:"));
+    EXPECT_EQ(ui->text(p.calculate), q("&Расчет"));
+    EXPECT_EQ(ui->text(p.clear), q("&Очистить"));
+
+    // Nothing selected, in either mode, and item 0: the quantity is never read.
+    for (int m : {0, 1}) {
+        ui->choose(p.mode, m);
+        ui->type(p.quantity, "abc");
+        ui->click(p.calculate);
+        EXPECT_EQ(ui->text(p.result), q("Нет выбора")) << "mode " << m;
+    }
+    ui->pick(p.list, 0);
+    ui->type(p.quantity, "abc");
+    ui->click(p.calculate);
+    EXPECT_EQ(ui->text(p.result), q("Нет выбора"));
+
+    ui->hover(ui->find(p.page), {2, 2});
+    EXPECT_EQ(ui->statusText(), q(p.status));
+}
+
+TEST_P(ChannelPageTest, ClearAndModeSwitchKeepTheChosenDesignation) {
+    const ChannelPage& p = GetParam();
+    ui->pick(p.list, q(p.last[0]));
+    ui->type(p.quantity, "5");
+    ui->click(p.calculate);
+    ASSERT_NE(ui->text(p.result), "");
+
+    ui->click(p.clear);
+    expectCleared();
+    EXPECT_EQ(ui->itemIndex(p.list), p.rows);
+    ui->click(p.calculate);
+    EXPECT_EQ(ui->text(p.result), q(p.last[1]));
+
+    // The mode switch clears, then sets the labels; the next Calculate takes
+    // the metres-per-kilogram column of the same row.
+    ui->choose(p.mode, 1);
+    expectCleared();
+    expectLabels(1);
+    EXPECT_EQ(ui->itemIndex(p.list), p.rows);
+    ui->click(p.calculate);
+    EXPECT_EQ(ui->text(p.result), q(p.last[2]));
+
+    ui->choose(p.mode, 0);
+    expectCleared();
+    expectLabels(0);
+    ui->click(p.calculate);
+    EXPECT_EQ(ui->text(p.result), q(p.last[1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChannelPageTest, ::testing::Values(kSloped, kParallel, kAutomobile, kWagon),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+class ChannelResults : public test::MainWindowTest {};
+
+TEST_F(ChannelResults, Table) {
+    struct Case {
+        const ChannelPage* page;
+        test::CalcCase c;
+    };
+    const Case cases[] = {
+        {&kSloped, {"6,5", 0, "1", "5,9"}},
+        {&kSloped, {"6,5", 1, "1", "0,16949"}},
+        {&kSloped, {"5", 0, "1", "4,84"}},
+        {&kSloped, {"40", 0, "1", "48,3"}},
+        {&kSloped, {"14а", 0, "1,5", "19,95"}},
+        {&kParallel, {"6,5П", 0, "1", "5,9"}},
+        {&kParallel, {"6,5П", 1, "1", "0,16949"}},
+        {&kParallel, {"14аП", 0, "1,5", "19,95"}},
+        {&kParallel, {"5П", 1, "0", "0"}},
+        {&kAutomobile, {"18Са", 0, "2", "46"}},
+        {&kAutomobile, {"18С", 0, "-1", "-20,2"}},
+        {&kAutomobile, {"20С", 1, "1", "0,03472"}},
+        {&kWagon, {"30В-2", 1, "1000", "17,9"}},
+        {&kWagon, {"18В", 0, "1", "34,04"}},  // heavier than the next row: used as stored
+        {&kWagon, {"20В", 0, "1", "22,63"}},
+        {&kWagon, {"8В", 1, "1", "0,10799"}},
+        {&kWagon, {"20В-1", 0, "1E3", "32830"}},
+    };
+    for (const Case& k : cases) {
+        const ChannelPage& p = *k.page;
+        SCOPED_TRACE(std::string(p.page) + " " + k.c.item + " mode " + std::to_string(k.c.mode) + " qty " +
+                     k.c.quantity);
+        ui->openLink(q(p.link));
+        ui->choose(p.mode, k.c.mode);
+        ui->pick(p.list, q(k.c.item));
+        ui->type(p.quantity, q(k.c.quantity));
+        ui->click(p.calculate);
+        EXPECT_EQ(ui->text(p.result), q(k.c.expected));
+    }
+}
+
+TEST_F(ChannelResults, ModeOfOnePageLeavesTheOthersAlone) {
+    ui->openLink(q(kSloped.link));
+    ui->choose(kSloped.mode, 1);
+    ui->pick(kSloped.list, q("10"));
+    ui->click(kSloped.calculate);
+    ASSERT_EQ(ui->text(kSloped.result), q("0,11641"));
+
+    ui->openLink(q(kParallel.link));
+    EXPECT_EQ(ui->find<platform::TRadioGroup>(kParallel.mode)->itemIndex(), 0);
+    EXPECT_EQ(ui->text(kParallel.labels[0]), q("Длина:"));
+    ui->pick(kParallel.list, q("10П"));
+    ui->click(kParallel.calculate);
+    EXPECT_EQ(ui->text(kParallel.result), q("8,59"));
+
+    ui->openLink(q(kSloped.link));
+    EXPECT_EQ(ui->text(kSloped.labels[0]), q("Масса:"));
+    EXPECT_EQ(ui->text(kSloped.result), q("0,11641"));
+}
+
+TEST_F(ChannelResults, TypedDesignationIsNoPick) {
+    ui->openLink(q(kSloped.link));
+    ui->pick(kSloped.list, q("6,5"));
+    ui->type(kSloped.list, q("6,5"));
+    EXPECT_EQ(ui->itemIndex(kSloped.list), -1);
+    ui->click(kSloped.calculate);
+    EXPECT_EQ(ui->text(kSloped.result), q("Нет выбора"));
+}
+
+TEST_F(ChannelResults, BadQuantityAndOverflowKeepTheResult) {
+    ui->openLink(q(kWagon.link));
+    ui->pick(kWagon.list, q("8В"));
+    ui->click(kWagon.calculate);
+    ASSERT_EQ(ui->text(kWagon.result), q("9,26"));
+    const char* cases[][2] = {
+        {"1.5", "'1.5' is not a valid floating point value."},
+        {" 1 000", "' 1 000' is not a valid floating point value."},
+        {"-1E4932", "Floating point overflow."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        ui->type(kWagon.quantity, q(c[0]));
+        ui->expectBox();
+        ui->click(kWagon.calculate);
+        const auto seen = ui->boxes();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, q(c[1]));
+        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(ui->text(kWagon.result), q("9,26"));
+    }
+}
+
+}  // namespace
