@@ -2,6 +2,7 @@
 
 #include "sections/beam_series.h"
 #include "sections/channels.h"
+#include "sections/angles.h"
 #include "sections/rails.h"
 
 namespace app {
@@ -23,9 +24,9 @@ const std::array<PageLink, 36> kPageLinks = {{
     {5, "Электросварные со спиральным швом", "abcPage36", nullptr},
     {5, "Электросварные прямошовные", "abcPage37", nullptr},
     {5, "Чугунные", "abcPage38", nullptr},
-    {6, "Равнополочные", "abcPage18", nullptr},
-    {6, "Неравнополочные", "abcPage22", nullptr},
-    {6, "Гнутый равнополочный", "abcPage23", nullptr},
+    {6, "Равнополочные", "abcPage18", sections::MakeEqualAnglePage},
+    {6, "Неравнополочные", "abcPage22", sections::MakeUnequalAnglePage},
+    {6, "Гнутый равнополочный", "abcPage23", sections::MakeBentAnglePage},
     {7, "С уклоном внутренних граней полок", "abcPage13", sections::MakeSlopedChannelPage},
     {7, "С паралельными гранями полок", "abcPage15", sections::MakeParallelChannelPage},
     {7, "Специальные для автомобилестроения", "abcPage16", sections::MakeAutomobileChannelPage},

@@ -1,0 +1,607 @@
+#include <QApplication>
+#include <QTest>
+#include <charconv>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/MainFrm.h"
+#include "pages/calcpage.h"
+#include "platform/controls.h"
+#include "sections/angle_tables.h"
+#include "support/fixture.h"
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// ---- The tables
+
+// The decimal digits of a stored constant as an integer scaled by 10^decimals:
+// the shortest text that reads back to the same long double is the literal.
+std::int64_t Scaled(long double value, int decimals) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    EXPECT_EQ(ec, std::errc());
+    std::string text(buf, end);
+    const auto point = text.find('.');
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    EXPECT_LE(static_cast<int>(fraction.size()), decimals) << text;
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    return std::stoll(text.substr(0, point) + fraction);
+}
+
+// 1 / mass rounded half up to five decimals, in exact integer arithmetic.
+std::int64_t RoundedReciprocal(long double mass) {
+    constexpr int kMassDecimals = 3;
+    const std::int64_t m = Scaled(mass, kMassDecimals);  // mass * 10^3
+    const std::int64_t num = 100'000'000;                // 10^(3 + 5)
+    return (2 * num + m) / (2 * m);
+}
+
+struct GridFacts {
+    const char* name;
+    calc::TMassGrid grid;
+    std::vector<const char*> items;
+    std::vector<int> counts;
+    int pairs;
+};
+
+const GridFacts kGrids[] = {
+    {"equal", sections::kEqualAngles,
+     {"20", "25", "28", "30", "32", "35", "40", "45", "50", "56", "60", "63", "70", "75",
+      "80", "90", "100", "110", "120", "125", "140", "150", "160", "180", "200", "220", "250"},
+     {2, 3, 1, 3, 2, 3, 4, 4, 6, 2, 5, 3, 6, 5, 6, 6, 8, 2, 4, 6, 3, 4, 7, 5, 9, 2, 7},
+     118},
+    {"unequal", sections::kUnequalAngles,
+     {"25/16", "30/20", "32/20", "40/25", "40/30", "45/28", "50/32", "56/36", "63/40", "65/50", "70/45", "75/60",
+      "80/50", "80/60", "90/56", "100/63", "100/65", "110/70", "125/80", "140/90", "160/100", "180/110", "200/125"},
+     {1, 2, 2, 3, 2, 2, 2, 2, 4, 4, 1, 4, 2, 3, 3, 4, 3, 2, 4, 2, 4, 2, 4},
+     62},
+    {"bent", sections::kBentAngles,
+     {"36", "40", "50", "60", "70", "80", "100", "120", "160"},
+     {1, 2, 2, 2, 1, 5, 4, 2, 1},
+     20},
+};
+
+TEST(AngleTables, ItemsAndCountsPerFirstKey) {
+    for (const GridFacts& g : kGrids) {
+        SCOPED_TRACE(g.name);
+        ASSERT_EQ(g.grid.size(), g.items.size());
+        int pairs = 0;
+        for (std::size_t i = 0; i < g.grid.size(); ++i) {
+            EXPECT_STREQ(g.grid[i].item, g.items[i]);
+            EXPECT_EQ(static_cast<int>(g.grid[i].cells.size()), g.counts[i]) << g.items[i];
+            pairs += static_cast<int>(g.grid[i].cells.size());
+        }
+        EXPECT_EQ(pairs, g.pairs);
+    }
+}
+
+// Thicker flanges weigh more; a swapped or shifted row breaks the order.
+TEST(AngleTables, ThicknessesAndMassesRiseWithinEachRow) {
+    for (const GridFacts& g : kGrids) {
+        for (const calc::TGridRow& row : g.grid) {
+            SCOPED_TRACE(std::string(g.name) + " " + row.item);
+            for (std::size_t t = 1; t < row.cells.size(); ++t) {
+                QString prev = U(row.cells[t - 1].item), cur = U(row.cells[t].item);
+                EXPECT_LT(prev.replace(',', '.').toDouble(), cur.replace(',', '.').toDouble()) << row.cells[t].item;
+                EXPECT_LT(row.cells[t - 1].perUnit, row.cells[t].perUnit) << row.cells[t].item;
+            }
+        }
+    }
+}
+
+// The inverse is the reciprocal rounded half up to five decimals, except three
+// equal-angle cells kept as the source tables give them (within 0.13 percent).
+TEST(AngleTables, InverseIsTheRoundedReciprocalExceptThreeEqualAngleCells) {
+    const std::set<std::string> kept = {"equal 200x14", "equal 200x18", "equal 220x14"};
+    std::set<std::string> differing;
+    for (const GridFacts& g : kGrids) {
+        for (const calc::TGridRow& row : g.grid) {
+            for (const calc::TMassRow& cell : row.cells) {
+                const std::string where = std::string(g.name) + " " + row.item + "x" + cell.item;
+                SCOPED_TRACE(where);
+                const std::int64_t stored = Scaled(cell.perKg, 5);
+                if (stored == RoundedReciprocal(cell.perUnit)) continue;
+                differing.insert(where);
+                EXPECT_LT(std::abs(1.0L - cell.perKg * cell.perUnit), 0.0013L);
+            }
+        }
+    }
+    EXPECT_EQ(differing, kept);
+}
+
+// Thickness texts as the lists show them: the equal-angle list writes its
+// fractional thicknesses with a comma, the other two with a point.
+TEST(AngleTables, FractionalThicknessTexts) {
+    auto fractional = [](calc::TMassGrid grid) {
+        std::vector<std::string> out;
+        for (const calc::TGridRow& row : grid)
+            for (const calc::TMassRow& cell : row.cells)
+                if (std::string(cell.item).find_first_of(",.") != std::string::npos)
+                    out.push_back(std::string(row.item) + "x" + cell.item);
+        return out;
+    };
+    EXPECT_EQ(fractional(sections::kEqualAngles), (std::vector<std::string>{"70x4,5", "80x5,5", "100x6,5"}));
+    EXPECT_EQ(fractional(sections::kUnequalAngles), (std::vector<std::string>{"90/56x5.5", "110/70x6.5"}));
+    EXPECT_EQ(fractional(sections::kBentAngles), (std::vector<std::string>{"40x2.5"}));
+}
+
+// Every pair of first and second index, those no user action reaches included:
+// no item selected (-1), the no-selection item (0), a row, and one beyond the row.
+TEST(AngleRules, EveryKindOfIndexPair) {
+    using pages::Outcome;
+    constexpr Outcome N = Outcome::Nothing, S = Outcome::NoSelection, C = Outcome::Compute;
+    struct Page {
+        const char* name;
+        calc::TMassGrid grid;
+        pages::Rule rule;
+        int row;                 // a first-key row with its thicknesses
+        Outcome expected[4][4];  // [first][second], each -1, 0, row, beyond
+    };
+    const Page cases[] = {
+        {"equal", sections::kEqualAngles, pages::rules::PairOrNoSelection, 25,
+         {{N, S, N, N}, {S, S, S, S}, {S, S, C, S}, {N, S, N, N}}},
+        {"unequal", sections::kUnequalAngles, pages::rules::PairOrKeep, 9,
+         {{N, N, N, N}, {N, N, N, N}, {N, S, C, N}, {N, N, N, N}}},
+        {"bent", sections::kBentAngles, pages::rules::PairOrKeep, 6,
+         {{N, N, N, N}, {N, N, N, N}, {N, S, C, N}, {N, N, N, N}}},
+    };
+    for (const Page& p : cases) {
+        const int rows = static_cast<int>(p.grid.size());
+        const int thicknesses = static_cast<int>(p.grid[static_cast<std::size_t>(p.row - 1)].cells.size());
+        const int firsts[4] = {-1, 0, p.row, rows + 1};
+        const int seconds[4] = {-1, 0, thicknesses, thicknesses + 1};
+        for (int f = 0; f < 4; ++f)
+            for (int s = 0; s < 4; ++s)
+                EXPECT_EQ(p.rule(firsts[f], seconds[s], p.grid), p.expected[f][s])
+                    << p.name << " first " << firsts[f] << " second " << seconds[s];
+    }
+}
+
+// ---- The pages
+
+struct AnglePage {
+    const char* link;
+    const char* page;
+    const char* first;
+    const char* second;
+    const char* mode;
+    const char* quantity;
+    const char* result;
+    const char* frame;
+    const char* calculate;
+    const char* clear;
+    const char* firstLabel;
+    const char* secondLabel;
+    const char* labels[4];  // quantity caption and unit, result caption and unit
+    const char* status;
+    const char* noSelection;
+    int firstCount;
+    // A pair and what one metre and one kilogram of it give.
+    const char* width;
+    const char* thickness;
+    const char* mass;
+    const char* length;
+};
+
+const AnglePage kEqual{"Равнополочные", "abcPage18", "ComboBox19", "ComboBox18", "RadioGroup18", "Edit33", "Edit34",
+                       "GroupBox17", "Button35", "Button36", "Label88", "Label87",
+                       {"Label89", "Label90", "Label91", "Label92"}, "Текущий расчет: Уголок равнополочный",
+                       "Нет выбора", 27, "20", "3", "0,89", "1,1236"};
+const AnglePage kUnequal{"Неравнополочные", "abcPage22", "ComboBox26", "ComboBox27", "RadioGroup22", "Edit41",
+                         "Edit42", "GroupBox21", "Button43", "Button44", "Label111", "Label112",
+                         {"Label113", "Label114", "Label115", "Label116"}, "Текущий расчет: Уголок неравнополочный",
+                         "Не выбрано", 23, "25/16", "3", "0,91", "1,0989"};
+const AnglePage kBent{"Гнутый равнополочный", "abcPage23", "ComboBox28", "ComboBox29", "RadioGroup23", "Edit43",
+                      "Edit44", "GroupBox22", "Button45", "Button46", "Label117", "Label118",
+                      {"Label119", "Label120", "Label121", "Label122"}, "Текущий расчет: Уголок гнутый равнополочный",
+                      "Не выбрано", 9, "40", "2.5", "1,48", "0,67568"};
+
+void PrintTo(const AnglePage& p, std::ostream* os) { *os << p.page; }
+
+const char* const kLengthLabels[4] = {"Длина:", "метры", "Масса:", "килограммы"};
+const char* const kMassLabels[4] = {"Масса:", "килограммы", "Длина:", "метры"};
+
+class AnglePageTest : public test::MainWindowTest, public ::testing::WithParamInterface<AnglePage> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ui->openLink(U(GetParam().link));
+    }
+    QString text(const char* name) const { return ui->text(U(name)); }
+    void expectLabels(const char* const (&want)[4]) const {
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(text(GetParam().labels[i]), U(want[i])) << GetParam().labels[i];
+    }
+    void choosePair() {
+        const AnglePage& p = GetParam();
+        ui->pick(U(p.first), U(p.width));
+        ui->pick(U(p.second), U(p.thickness));
+    }
+};
+
+TEST_P(AnglePageTest, StartState) {
+    const AnglePage& p = GetParam();
+    EXPECT_EQ(text(p.mode), U("Расчитать"));
+    auto* mode = ui->find<platform::TRadioGroup>(U(p.mode));
+    ASSERT_NE(mode, nullptr);
+    ASSERT_EQ(mode->count(), 2);
+    EXPECT_EQ(mode->item(0)->text(), U("Массу по длине"));
+    EXPECT_EQ(mode->item(1)->text(), U("Длину по массе"));
+    EXPECT_EQ(mode->itemIndex(), 0);
+    EXPECT_EQ(text(p.firstLabel), U("Ширина полки, мм."));
+    EXPECT_EQ(text(p.secondLabel), U("Толщина полки, мм."));
+    for (const char* list : {p.first, p.second}) {
+        EXPECT_EQ(text(list), U("Не выбрано")) << list;
+        EXPECT_EQ(ui->itemIndex(U(list)), -1) << list;
+    }
+    const QStringList firstItems = ui->items(U(p.first));
+    ASSERT_EQ(firstItems.size(), p.firstCount + 1);
+    EXPECT_EQ(firstItems.front(), U("Не выбрано"));
+    EXPECT_EQ(ui->items(U(p.second)), QStringList{U("Не выбрано")});
+    EXPECT_EQ(text(p.quantity), "1");
+    EXPECT_EQ(text(p.result), "");
+    EXPECT_FALSE(ui->find<QLineEdit>(U(p.result))->isReadOnly());
+    EXPECT_EQ(text(p.frame), U("Итоги расчета:"));
+    EXPECT_EQ(text(p.calculate), U("&Расчет"));
+    EXPECT_EQ(text(p.clear), U("&Очистить"));
+    expectLabels(kLengthLabels);
+    // Right after start nothing is selected: Calculate writes nothing.
+    ui->click(U(p.calculate));
+    EXPECT_EQ(text(p.result), "");
+}
+
+TEST_P(AnglePageTest, StatusTitleOnMouseMove) {
+    const AnglePage& p = GetParam();
+    ui->hover(ui->find(U(p.page)), {2, 2});
+    EXPECT_EQ(ui->statusText(), U(p.status));
+}
+
+TEST_P(AnglePageTest, BothModesOfAPair) {
+    const AnglePage& p = GetParam();
+    choosePair();
+    ui->click(U(p.calculate));
+    EXPECT_EQ(text(p.result), U(p.mass));
+    ui->choose(U(p.mode), 1);
+    ui->click(U(p.calculate));  // the selections survive the switch
+    EXPECT_EQ(text(p.result), U(p.length));
+}
+
+// Clear and the mode switch reset only the shown texts: the pair chosen before
+// still computes, in the mode now selected.
+TEST_P(AnglePageTest, ClearAndModeSwitchKeepTheSelections) {
+    const AnglePage& p = GetParam();
+    choosePair();
+    ui->type(U(p.quantity), "3");
+    ui->click(U(p.calculate));
+    ASSERT_NE(text(p.result), "");
+    auto expectCleared = [&] {
+        EXPECT_EQ(text(p.first), U("Не выбрано"));
+        EXPECT_EQ(text(p.second), U("Не выбрано"));
+        EXPECT_EQ(ui->itemIndex(U(p.first)), ui->find<QComboBox>(U(p.first))->findText(U(p.width)));
+        EXPECT_EQ(ui->itemIndex(U(p.second)), ui->find<QComboBox>(U(p.second))->findText(U(p.thickness)));
+        EXPECT_EQ(text(p.quantity), "1");
+        EXPECT_EQ(text(p.result), "");
+    };
+    ui->click(U(p.clear));
+    expectCleared();
+    expectLabels(kLengthLabels);
+    ui->click(U(p.calculate));
+    EXPECT_EQ(text(p.result), U(p.mass));
+
+    ui->choose(U(p.mode), 1);
+    expectCleared();
+    expectLabels(kMassLabels);
+    ui->click(U(p.calculate));
+    EXPECT_EQ(text(p.result), U(p.length));
+
+    ui->choose(U(p.mode), 0);
+    expectCleared();
+    expectLabels(kLengthLabels);
+}
+
+TEST_P(AnglePageTest, BadQuantityRaisesOnlyForAPair) {
+    const AnglePage& p = GetParam();
+    choosePair();
+    ui->click(U(p.calculate));
+    ASSERT_EQ(text(p.result), U(p.mass));
+    for (const char* bad : {"abc", "1.5", ""}) {
+        SCOPED_TRACE(bad);
+        ui->type(U(p.quantity), U(bad));
+        ui->expectBox();
+        ui->click(U(p.calculate));
+        const auto seen = ui->boxes();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(U(bad)));
+        EXPECT_EQ(text(p.result), U(p.mass));
+    }
+    // The thickness list's item 0: no pair, so no parse and no box.
+    ui->pick(U(p.second), 0);
+    ui->click(U(p.calculate));
+    EXPECT_EQ(text(p.result), U(p.noSelection));
+}
+
+std::string PageName(const ::testing::TestParamInfo<AnglePage>& info) {
+    const char* const names[] = {"Equal", "Unequal", "Bent"};
+    return names[info.index];
+}
+INSTANTIATE_TEST_SUITE_P(Angles, AnglePageTest, ::testing::Values(kEqual, kUnequal, kBent), PageName);
+
+// ---- Calculate over the index pairs a user can reach, one walk per page.
+// Before each Calculate the result field gets a marker, so that "writes nothing"
+// shows as the marker staying.
+
+enum Act { PickFirst, PickSecond, TypeFirst };
+struct Step {
+    Act act;
+    const char* arg;
+};
+struct WalkRow {
+    std::vector<Step> steps;
+    int first;
+    int second;
+    const char* result;
+};
+
+class AngleWalk : public test::MainWindowTest {
+protected:
+    void walk(const AnglePage& p, const std::vector<WalkRow>& rows) {
+        ui->openLink(U(p.link));
+        for (const WalkRow& row : rows) {
+            std::string trace;
+            for (const Step& s : row.steps) {
+                trace += std::string(s.act == PickFirst ? " pick first " : s.act == PickSecond ? " pick second " : " type first ") + s.arg;
+                if (s.act == TypeFirst) ui->type(U(p.first), U(s.arg));
+                else ui->pick(U(s.act == PickFirst ? p.first : p.second), U(s.arg));
+            }
+            SCOPED_TRACE(trace.empty() ? std::string("start") : trace);
+            ASSERT_EQ(ui->itemIndex(U(p.first)), row.first);
+            ASSERT_EQ(ui->itemIndex(U(p.second)), row.second);
+            ui->type(U(p.result), "old");
+            ui->click(U(p.calculate));
+            EXPECT_EQ(ui->text(U(p.result)), U(row.result));
+        }
+    }
+};
+
+TEST_F(AngleWalk, Equal) {
+    walk(kEqual, {
+                     {{}, -1, -1, "old"},
+                     {{{PickFirst, "Не выбрано"}}, 0, -1, "Нет выбора"},
+                     {{{PickSecond, "Нет выбора"}}, 0, 0, "Нет выбора"},
+                     {{{PickFirst, "20"}}, 1, -1, "Нет выбора"},
+                     {{{PickSecond, "Нет выбора"}}, 1, 0, "Нет выбора"},
+                     {{{PickSecond, "4"}}, 1, 2, "1,15"},
+                     {{{TypeFirst, "20"}}, -1, 2, "old"},
+                     {{{PickFirst, "25"}, {PickSecond, "Нет выбора"}, {TypeFirst, "25"}}, -1, 0, "Нет выбора"},
+                 });
+}
+
+TEST_F(AngleWalk, Unequal) {
+    walk(kUnequal, {
+                       {{}, -1, -1, "old"},
+                       {{{PickFirst, "Не выбрано"}}, 0, -1, "old"},
+                       {{{PickSecond, "Не выбрано"}}, 0, 0, "old"},
+                       {{{PickFirst, "63/40"}}, 9, -1, "old"},
+                       {{{PickSecond, "Нет выбора"}}, 9, 0, "Не выбрано"},
+                       {{{PickSecond, "6"}}, 9, 3, "4,63"},
+                       {{{PickFirst, "Не выбрано"}}, 0, 3, "old"},
+                       {{{TypeFirst, "63/40"}}, -1, 3, "old"},
+                       {{{PickFirst, "25/16"}, {PickSecond, "Нет выбора"}, {TypeFirst, "x"}}, -1, 0, "old"},
+                   });
+}
+
+TEST_F(AngleWalk, Bent) {
+    walk(kBent, {
+                    {{}, -1, -1, "old"},
+                    {{{PickFirst, "Не выбрано"}}, 0, 0, "old"},
+                    {{{PickFirst, "40"}}, 2, -1, "old"},
+                    {{{PickSecond, "Нет выбора"}}, 2, 0, "Не выбрано"},
+                    {{{PickSecond, "2.5"}}, 2, 1, "1,48"},
+                    {{{TypeFirst, "40"}}, -1, 0, "old"},
+                    {{{PickFirst, "36"}}, 1, -1, "old"},
+                    {{{PickSecond, "3"}}, 1, 1, "1,57"},
+                    {{{PickFirst, "Не выбрано"}}, 0, 0, "old"},
+                });
+}
+
+// ---- Results
+
+struct ResultCase {
+    const AnglePage* page;
+    const char* width;
+    const char* thickness;
+    int mode;
+    const char* quantity;
+    const char* expected;
+};
+
+TEST_F(AngleWalk, Results) {
+    const ResultCase cases[] = {
+        {&kEqual, "250", "30", 0, "1", "111,44"},
+        {&kEqual, "220", "14", 1, "1", "0,0211"},  // an inverse kept as stored
+        {&kEqual, "200", "14", 1, "1000", "23,36"},
+        {&kEqual, "70", "4,5", 0, "1,5", "7,305"},
+        {&kEqual, "100", "6,5", 1, "-2", "-0,1988"},
+        {&kEqual, "56", "5", 0, "0", "0"},
+        {&kUnequal, "90/56", "5.5", 0, "2", "12,34"},
+        {&kUnequal, "200/125", "16", 1, "1000", "25,6"},
+        {&kUnequal, "110/70", "6.5", 0, " 1e3 ", "8980"},
+        {&kBent, "36", "3", 1, "1", "0,63694"},
+        {&kBent, "160", "4", 0, "-1", "-9,76"},
+        {&kBent, "80", "7", 1, "200000000000000000", "2,466E16"},
+    };
+    for (const ResultCase& c : cases) {
+        const AnglePage& p = *c.page;
+        SCOPED_TRACE(std::string(p.page) + " " + c.width + "x" + c.thickness + " mode " + std::to_string(c.mode) +
+                     " qty " + c.quantity);
+        ui->openLink(U(p.link));
+        ui->choose(U(p.mode), c.mode);
+        ui->pick(U(p.first), U(c.width));
+        ui->pick(U(p.second), U(c.thickness));
+        ui->type(U(p.quantity), U(c.quantity));
+        ui->click(U(p.calculate));
+        EXPECT_EQ(ui->text(U(p.result)), U(c.expected));
+    }
+}
+
+TEST_F(AngleWalk, OverflowKeepsTheResult) {
+    const ResultCase cases[] = {
+        {&kEqual, "250", "30", 0, "1E4932", ""},
+        {&kUnequal, "200/125", "16", 0, "1E4932", ""},
+        {&kBent, "160", "4", 0, "1E4932", ""},
+    };
+    for (const ResultCase& c : cases) {
+        const AnglePage& p = *c.page;
+        SCOPED_TRACE(p.page);
+        ui->openLink(U(p.link));
+        ui->pick(U(p.first), U(c.width));
+        ui->pick(U(p.second), U(c.thickness));
+        ui->type(U(p.result), "old");
+        ui->type(U(p.quantity), U(c.quantity));
+        ui->expectBox();
+        ui->click(U(p.calculate));
+        const auto seen = ui->boxes();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, "Floating point overflow.");
+        EXPECT_EQ(ui->text(U(p.result)), "old");
+    }
+}
+
+// ---- What each page's first list does to the thickness list
+
+class AngleRefill : public test::MainWindowTest {};
+
+// Every change of the width list, typed or picked, shows "Нет выбора" in the
+// thickness list and empties the result; the quantity stays.
+TEST_F(AngleRefill, EqualRefillsOnEveryChange) {
+    ui->openLink(U("Равнополочные"));
+    ui->pick("ComboBox19", U("28"));
+    EXPECT_EQ(ui->items("ComboBox18"), (QStringList{U("Нет выбора"), "3"}));
+    EXPECT_EQ(ui->text("ComboBox18"), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex("ComboBox18"), -1);
+
+    ui->pick("ComboBox19", U("200"));
+    EXPECT_EQ(ui->items("ComboBox18"),
+              (QStringList{U("Нет выбора"), "12", "13", "14", "16", "18", "20", "24", "25", "30"}));
+    ui->pick("ComboBox19", U("70"));
+    EXPECT_EQ(ui->items("ComboBox18"), (QStringList{U("Нет выбора"), "4,5", "5", "6", "7", "8", "10"}));
+
+    ui->pick("ComboBox18", "7");
+    ui->type("Edit33", "2");
+    ui->click("Button35");
+    ASSERT_EQ(ui->text("Edit34"), "14,78");
+    // Typing: no width selected, the thickness items and selection stay, the text is reset.
+    ui->type("ComboBox19", "7");
+    EXPECT_EQ(ui->itemIndex("ComboBox19"), -1);
+    EXPECT_EQ(ui->text("ComboBox18"), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex("ComboBox18"), 4);
+    EXPECT_EQ(ui->items("ComboBox18").size(), 7);
+    EXPECT_EQ(ui->text("Edit34"), "");
+    EXPECT_EQ(ui->text("Edit33"), "2");
+
+    ui->pick("ComboBox19", 0);
+    EXPECT_EQ(ui->items("ComboBox18"), QStringList{U("Нет выбора")});
+    EXPECT_EQ(ui->text("ComboBox18"), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex("ComboBox18"), -1);
+    ui->click("Button35");
+    EXPECT_EQ(ui->text("Edit34"), U("Нет выбора"));
+}
+
+// Only a pick from the size list refills; the thickness list keeps showing its
+// text, and the quantity and result stay.
+TEST_F(AngleRefill, UnequalRefillsOnPickOnly) {
+    ui->openLink(U("Неравнополочные"));
+    ui->pick("ComboBox26", U("25/16"));
+    EXPECT_EQ(ui->items("ComboBox27"), (QStringList{U("Нет выбора"), "3"}));
+    EXPECT_EQ(ui->text("ComboBox27"), U("Не выбрано"));
+    ui->pick("ComboBox26", U("90/56"));
+    EXPECT_EQ(ui->items("ComboBox27"), (QStringList{U("Нет выбора"), "5.5", "6", "8"}));
+    ui->pick("ComboBox26", U("63/40"));
+    EXPECT_EQ(ui->items("ComboBox27"), (QStringList{U("Нет выбора"), "4", "5", "6", "8"}));
+    ui->pick("ComboBox27", "8");
+    ui->type("Edit41", "2");
+    ui->click("Button43");
+    ASSERT_EQ(ui->text("Edit42"), "12,06");
+
+    const QStringList items = ui->items("ComboBox27");
+    for (auto act : {+[](test::Driver& d) { d.type("ComboBox26", "25/16"); },
+                     +[](test::Driver& d) { d.pick("ComboBox26", 0); }}) {
+        act(*ui);
+        EXPECT_EQ(ui->items("ComboBox27"), items);
+        EXPECT_EQ(ui->itemIndex("ComboBox27"), 4);
+        EXPECT_EQ(ui->text("ComboBox27"), "8");
+        EXPECT_EQ(ui->text("Edit42"), "12,06");
+    }
+
+    // A new size still shows the old thickness, with none selected.
+    ui->pick("ComboBox26", U("100/65"));
+    EXPECT_EQ(ui->text("ComboBox27"), "8");
+    EXPECT_EQ(ui->itemIndex("ComboBox27"), -1);
+    EXPECT_EQ(ui->text("Edit41"), "2");
+    EXPECT_EQ(ui->text("Edit42"), "12,06");
+    ui->click("Button43");
+    EXPECT_EQ(ui->text("Edit42"), "12,06");
+}
+
+// Every change selects the thickness list's item 0 first, then a width refills it.
+TEST_F(AngleRefill, BentSelectsItemZeroThenRefills) {
+    ui->openLink(U("Гнутый равнополочный"));
+    ui->pick("ComboBox28", U("80"));
+    EXPECT_EQ(ui->items("ComboBox29"), (QStringList{U("Нет выбора"), "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(ui->text("ComboBox29"), U("Не выбрано"));  // the start list's item 0
+    EXPECT_EQ(ui->itemIndex("ComboBox29"), -1);
+
+    ui->pick("ComboBox28", U("40"));  // nothing selected before
+    EXPECT_EQ(ui->items("ComboBox29"), (QStringList{U("Нет выбора"), "2.5", "3"}));
+    EXPECT_EQ(ui->text("ComboBox29"), U("Нет выбора"));
+
+    ui->pick("ComboBox29", "3");
+    ui->type("Edit43", "2");
+    ui->click("Button45");
+    ASSERT_EQ(ui->text("Edit44"), "3,52");
+    ui->pick("ComboBox28", U("100"));  // a thickness selected before
+    EXPECT_EQ(ui->text("ComboBox29"), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex("ComboBox29"), -1);
+    EXPECT_EQ(ui->text("Edit43"), "2");
+    EXPECT_EQ(ui->text("Edit44"), "3,52");
+
+    // Typing or "Не выбрано": item 0 selected, the items stay.
+    for (auto act : {+[](test::Driver& d) { d.type("ComboBox28", "1"); },
+                     +[](test::Driver& d) { d.pick("ComboBox28", 0); }}) {
+        ui->pick("ComboBox29", "6");
+        act(*ui);
+        EXPECT_EQ(ui->itemIndex("ComboBox29"), 0);
+        EXPECT_EQ(ui->text("ComboBox29"), U("Нет выбора"));
+        EXPECT_EQ(ui->items("ComboBox29").size(), 5);
+        ui->click("Button45");
+        EXPECT_EQ(ui->text("Edit44"), "3,52");
+    }
+
+    // Item 0 already selected: selecting it again changes nothing, so the text
+    // Clear wrote stays.
+    ui->click("Button46");
+    ui->pick("ComboBox28", U("120"));
+    EXPECT_EQ(ui->text("ComboBox29"), U("Не выбрано"));
+    EXPECT_EQ(ui->items("ComboBox29"), (QStringList{U("Нет выбора"), "5", "6"}));
+}
+
+// The thickness list stands right of the width list but comes first in tab order.
+TEST_F(AngleRefill, EqualTabOrderPutsThicknessBeforeWidth) {
+    ui->openLink(U("Равнополочные"));
+    auto focused = [] {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName();
+        return QString();
+    };
+    ui->pressKey("ComboBox18", Qt::Key_Backtab);
+    EXPECT_TRUE(focused().startsWith("RadioGroup18") || focused() == "abcPage18") << focused().toStdString();
+    ui->pressKey("ComboBox18", Qt::Key_Tab);
+    EXPECT_EQ(focused(), "ComboBox19");
+    ui->pressKey("ComboBox19", Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Edit33");
+}
+
+}  // namespace
