@@ -1,17 +1,19 @@
 #include "app/pagelist.h"
 
-#include "sections/beam_series.h"
-#include "sections/channels.h"
 #include "sections/angles.h"
+#include "sections/beam_series.h"
+#include "sections/beams.h"
+#include "sections/channels.h"
 #include "sections/rails.h"
+#include "sections/rebar.h"
 
 namespace app {
 
 const std::array<PageLink, 36> kPageLinks = {{
-    {1, "Двутавры стальные горячекатанные", "abcPage4", nullptr},
-    {1, "Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5", nullptr},
-    {1, "Двутавры дополнительной серии (Д)", "abcPage1", nullptr},
-    {1, "Балки двутавровые стальные специальные", "abcPage2", nullptr},
+    {1, "Двутавры стальные горячекатанные", "abcPage4", sections::MakeHotRolledBeamPage},
+    {1, "Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5", sections::MakeParallelFlangeBeamPage},
+    {1, "Двутавры дополнительной серии (Д)", "abcPage1", sections::MakeAdditionalBeamPage},
+    {1, "Балки двутавровые стальные специальные", "abcPage2", sections::MakeSpecialBeamPage},
     {1, "СТО АСЧМ 20-93", "abcPage3", sections::MakeBeamSeriesPage},
     {2, "Ромбочное рифление", "abcPage9", nullptr},
     {2, "Чечевичное рифление", "abcPage29", nullptr},
@@ -31,7 +33,7 @@ const std::array<PageLink, 36> kPageLinks = {{
     {7, "С паралельными гранями полок", "abcPage15", sections::MakeParallelChannelPage},
     {7, "Специальные для автомобилестроения", "abcPage16", sections::MakeAutomobileChannelPage},
     {7, "Специальные для вогоностроения", "abcPage17", sections::MakeWagonChannelPage},
-    {8, "Арматура", "abcPage11", nullptr},
+    {8, "Арматура", "abcPage11", sections::MakeReinforcingBarPage},
     {9, "Полоса", "abcPage8", nullptr},
     {10, "Квадратные", "abcPage40", nullptr},
     {10, "Прямоугольные", "abcPage41", nullptr},

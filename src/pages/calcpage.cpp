@@ -25,7 +25,7 @@ constexpr QPoint kSecondLabel{187, 104};
 constexpr QRect kSecondList{187, 120, 150, 21};
 // One key: the quantity sits to the right of the list.
 constexpr QPoint kQuantityCaption1{187, 104};
-constexpr QRect kQuantity1{187, 120, 90, 21};
+constexpr QRect kQuantity1{187, 120, 80, 21};
 constexpr int kUnitGap = 6;
 // Two keys: the quantity gets its own row under the lists.
 constexpr QPoint kQuantityCaption2{16, 152};

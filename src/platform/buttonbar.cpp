@@ -43,15 +43,33 @@ TabcButtonList::TabcButtonList(QWidget* parent) : QWidget(parent), scrollBar_(ne
 
 void TabcButtonList::addItem(const QString& caption, QWidget* link) {
     items_.push_back({caption, link, 0});
-    relayout();
+    relayoutLater();
+}
+
+// Wrapping the captions costs text layout; the closed categories never need it
+// at start, so it waits until the list is shown or asked about its geometry.
+void TabcButtonList::relayoutLater() {
+    dirty_ = true;
+    if (isVisible()) relayout();
+}
+
+void TabcButtonList::ensureLayout() const {
+    if (dirty_) const_cast<TabcButtonList*>(this)->relayout();
+}
+
+void TabcButtonList::showEvent(QShowEvent* event) {
+    ensureLayout();
+    QWidget::showEvent(event);
 }
 
 QRect TabcButtonList::itemRect(int index) const {
+    ensureLayout();
     if (index < 0 || index >= int(rects_.size())) return {};
     return rects_[index].translated(0, -scrollBar_->value());
 }
 
 void TabcButtonList::scrollToItem(int index) {
+    ensureLayout();
     if (index < 0 || index >= int(rects_.size())) return;
     const QRect r = rects_[index];
     const int top = scrollBar_->value();
@@ -65,6 +83,7 @@ int TabcButtonList::textWidth() const {
 }
 
 void TabcButtonList::relayout() {
+    dirty_ = false;
     const QFontMetrics fm(font());
     auto layoutFor = [&](int textW) {
         rects_.clear();
@@ -89,6 +108,7 @@ void TabcButtonList::relayout() {
 }
 
 int TabcButtonList::itemAt(const QPoint& pos) const {
+    ensureLayout();
     if (!rect().contains(pos)) return -1;
     if (scrollBar_->isVisibleTo(this) && pos.x() >= width() - kScrollBarWidth) return -1;
     for (int i = 0; i < int(rects_.size()); ++i)
@@ -105,6 +125,7 @@ void TabcButtonList::setHot(int index) {
 }
 
 void TabcButtonList::paintEvent(QPaintEvent*) {
+    ensureLayout();
     QPainter p(this);
     QLinearGradient gradient(0, 0, 0, height());
     gradient.setColorAt(0, kGradientTop);
@@ -124,10 +145,10 @@ void TabcButtonList::paintEvent(QPaintEvent*) {
     }
 }
 
-void TabcButtonList::resizeEvent(QResizeEvent*) { relayout(); }
+void TabcButtonList::resizeEvent(QResizeEvent*) { relayoutLater(); }
 
 void TabcButtonList::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) relayout();
+    if (event->type() == QEvent::FontChange) relayoutLater();
     QWidget::changeEvent(event);
 }
 
@@ -169,16 +190,23 @@ QSize TabcCaptionButton::sizeHint() const {
     return {fontMetrics().horizontalAdvance(text()) + 8, TabcButtonBar::kCaptionHeight};
 }
 
+// A plain 3D bevel drawn by hand: seventeen of these paint in the first frame,
+// and the style's gradient bevels would cost more than the rest of the window.
 void TabcCaptionButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.features = QStyleOptionButton::None;
-    if (isDown()) option.state |= QStyle::State_Sunken;
-    else option.state |= QStyle::State_Raised;
-    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
-    p.setPen(palette().color(QPalette::ButtonText));
-    const QRect textRect = rect().adjusted(3, 0, -3, 0).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
+    const QPalette& pal = palette();
+    const QRect r = rect();
+    p.fillRect(r, pal.color(QPalette::Button));
+    const QColor topLeft = isDown() ? pal.color(QPalette::Dark) : pal.color(QPalette::Light);
+    const QColor bottomRight = isDown() ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow);
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(pal.color(QPalette::ButtonText));
+    const QRect textRect = r.adjusted(3, 0, -3, 0).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
     p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine,
                fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 }

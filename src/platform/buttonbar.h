@@ -51,9 +51,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void relayout();
+    void relayoutLater();
+    void ensureLayout() const;
     int textWidth() const;
     int itemAt(const QPoint& pos) const;
     void setHot(int index);
@@ -61,6 +64,7 @@ private:
     std::vector<TabcButtonListItem> items_;
     std::vector<QRect> rects_;  // content coordinates (unscrolled)
     int contentHeight_ = 0;
+    bool dirty_ = true;
     int hot_ = -1;
     int pressed_ = -1;
     QScrollBar* scrollBar_;

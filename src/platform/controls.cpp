@@ -15,15 +15,16 @@ void Place(QWidget* widget, const QString& name, QRect bounds) {
     if (bounds.isValid()) widget->setGeometry(bounds);
 }
 
-TLabel::TLabel(const QString& name, const QString& caption, QWidget* parent, QRect bounds) : QLabel(caption, parent) {
+TLabel::TLabel(const QString& name, const QString& caption, QWidget* parent, QRect bounds)
+    : QLabel(caption, parent), autoSize_(!bounds.isValid()) {
     Place(this, name, bounds);
-    if (!bounds.isValid()) adjustSize();
+    if (autoSize_) adjustSize();
 }
 
 void TLabel::setCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
-    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    if (autoSize_) adjustSize();
 }
 
 TEdit::TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds) : QLineEdit(text, parent) {

@@ -27,6 +27,9 @@ public:
     TLabel(const QString& name, const QString& caption, QWidget* parent, QRect bounds = {});
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+
+private:
+    bool autoSize_;  // placed without a size: it grows and shrinks with its caption
 };
 
 class TEdit : public QLineEdit {

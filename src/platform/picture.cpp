@@ -1,36 +1,86 @@
 #include "platform/picture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
+#include <QtEndian>
+#include <cstring>
 
 namespace platform {
+
+namespace {
+
+QString WithSuffix(const QString& path, const QString& suffix, const QString& extension) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString stem = dot > path.lastIndexOf(u'/') ? path.left(dot) : path;
+    return stem + suffix + extension;
+}
+
+// The pre-decoded file: magic, width, height, premultiplied ARGB32 rows.
+QImage ReadPixels(const QString& path) {
+    QByteArray bytes;
+    const uchar* data = nullptr;
+    qint64 size = 0;
+    QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        data = resource.data();
+        size = resource.size();
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        bytes = file.readAll();
+        data = reinterpret_cast<const uchar*>(bytes.constData());
+        size = bytes.size();
+    }
+    constexpr qint64 kHeader = 16;
+    if (!data || size < kHeader || std::memcmp(data, "FRVPIX1\n", 8) != 0) return {};
+    const quint32 w = qFromLittleEndian<quint32>(data + 8);
+    const quint32 h = qFromLittleEndian<quint32>(data + 12);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384 || size != kHeader + qint64(w) * h * 4) return {};
+    QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+    for (quint32 y = 0; y < h; ++y)
+        std::memcpy(image.scanLine(int(y)), data + kHeader + qint64(y) * w * 4, std::size_t(w) * 4);
+    return image;
+}
+
+}  // namespace
+
+QImage LoadPicture(const QString& pngPath) {
+    QImage image = ReadPixels(WithSuffix(pngPath, QString(), QStringLiteral(".argb")));
+    if (image.isNull()) image = QImage(pngPath);
+    return image;
+}
 
 TRxGIFAnimator::TRxGIFAnimator(QWidget* parent) : QWidget(parent) {}
 
 void TRxGIFAnimator::setPicture(const QString& path) {
     path_ = path;
-    icon_ = QIcon();
-    icon_.addFile(path);
-    // QIcon looks for the 2x file only when the application starts at 2x;
-    // a window moved to a high-DPI screen needs it too.
-    const int dot = path.lastIndexOf(u'.');
-    const QString twice = dot > path.lastIndexOf(u'/') ? path.left(dot) + QStringLiteral("@2x") + path.mid(dot)
-                                                       : path + QStringLiteral("@2x");
-    if (QFileInfo::exists(twice)) icon_.addFile(twice);
+    images_[0] = images_[1] = QImage();
     update();
 }
 
-QPixmap TRxGIFAnimator::pixmapFor(qreal devicePixelRatio) const {
-    return icon_.pixmap(size(), devicePixelRatio);
+bool TRxGIFAnimator::hasPicture() const { return !imageFor(1).isNull(); }
+
+QImage TRxGIFAnimator::imageFor(qreal devicePixelRatio) const {
+    if (path_.isEmpty()) return {};
+    const int which = devicePixelRatio > 1.0 ? 1 : 0;
+    if (images_[which].isNull()) {
+        images_[which] = which ? LoadPicture(WithSuffix(path_, QStringLiteral("@2x"), QStringLiteral(".png")))
+                               : LoadPicture(path_);
+        if (which && images_[which].isNull()) return imageFor(1);
+        if (which) images_[which].setDevicePixelRatio(2);
+    }
+    return images_[which];
 }
 
 void TRxGIFAnimator::paintEvent(QPaintEvent*) {
-    if (icon_.isNull()) return;
+    const QImage image = imageFor(devicePixelRatioF());
+    if (image.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // QIcon keeps the aspect ratio; the picture is meant to fill the rect.
-    p.drawPixmap(rect(), pixmapFor(devicePixelRatioF()));
+    p.drawImage(rect(), image);
 }
 
 void TRxGIFAnimator::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
-// A still picture scaled to the widget; a 2x file beside it is used on
+// A still picture scaled to the widget; the 2x version beside it is used on
 // high-DPI screens.
 
-#include <QIcon>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -13,13 +13,13 @@ class TRxGIFAnimator : public QWidget {
 public:
     explicit TRxGIFAnimator(QWidget* parent = nullptr);
 
-    // A PNG path (file or ":/" resource); "NAME@2x.png" beside it is found
-    // by itself.
+    // A PNG path (file or ":/" resource); "NAME@2x.png" beside it is found by
+    // itself. Pre-decoded "NAME.argb" files beside them are preferred.
     void setPicture(const QString& path);
     QString picture() const { return path_; }
-    bool hasPicture() const { return !icon_.isNull(); }
+    bool hasPicture() const;
     // What is drawn at the given device pixel ratio.
-    QPixmap pixmapFor(qreal devicePixelRatio) const;
+    QImage imageFor(qreal devicePixelRatio) const;
 
     std::function<void()> onClick;
 
@@ -30,8 +30,11 @@ protected:
 
 private:
     QString path_;
-    QIcon icon_;
+    mutable QImage images_[2];  // 1x and 2x, read when first needed
     bool pressed_ = false;
 };
+
+// Reads a picture file: the pre-decoded pixels when they exist, else the PNG.
+QImage LoadPicture(const QString& pngPath);
 
 }  // namespace platform

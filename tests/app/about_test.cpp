@@ -276,11 +276,11 @@ TEST(Pictures, ShipAtOneAndTwoTimes) {
         picture.resize(p.size);
         picture.setPicture(base + ".png");
         ASSERT_TRUE(picture.hasPicture()) << p.name;
-        EXPECT_EQ(picture.pixmapFor(1).size(), p.size) << p.name;
-        EXPECT_EQ(picture.pixmapFor(2).size(), p.size * 2) << p.name;
-        const QImage drawn = picture.pixmapFor(2).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage file = QImage(base + "@2x.png").convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(drawn.copy(), file.copy()) << p.name << ": the 2x file itself, not the 1x one scaled";
+        const auto argb = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32); };
+        // The pre-decoded pixels are the PNG's, at each density.
+        EXPECT_EQ(argb(picture.imageFor(1)), argb(QImage(base + ".png"))) << p.name;
+        EXPECT_EQ(argb(picture.imageFor(2)), argb(QImage(base + "@2x.png"))) << p.name << ": the 2x file itself";
+        EXPECT_EQ(picture.imageFor(2).devicePixelRatio(), 2.0);
     }
 }
 

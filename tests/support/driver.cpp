@@ -120,7 +120,9 @@ void Driver::type(const QString& control, const QString& text) {
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-    else QTest::keyClicks(edit, text);
+    // Each character as the key event a keyboard layout would send; QTest's own
+    // keyClicks takes only ASCII.
+    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     QApplication::processEvents();
 }
 

@@ -1,0 +1,132 @@
+// What a user waits for: start-up to the first painted frame (against an empty
+// window with a menu bar, in the same run), one Calculate, and the CPU a page
+// slide takes while it waits.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <benchmark/benchmark.h>
+#include <ctime>
+
+#include "app/MainFrm.h"
+#include "app/startup.h"
+#include "calc/quantity.h"
+#include "platform/controls.h"
+#include "platform/pageframe.h"
+
+namespace {
+
+// Notes the first paint that reaches the window or any of its children.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+template <class Make>
+void TimeToFirstFrame(benchmark::State& state, Make make) {
+    for (auto _ : state) {
+        PaintWatch watch;
+        qApp->installEventFilter(&watch);
+        QElapsedTimer clock;
+        clock.start();
+        QWidget* window = make();
+        window->show();
+        while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        qApp->removeEventFilter(&watch);
+        if (window == Form5) app::DestroyWindows();
+        else delete window;
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_StartupEmptyWindow(benchmark::State& state) {
+    TimeToFirstFrame(state, [] {
+        auto* w = new QMainWindow;
+        w->menuBar()->addMenu(QStringLiteral("Menu"))->addAction(QStringLiteral("Item"));
+        w->setCentralWidget(new QWidget);
+        w->resize(535, 480);
+        return w;
+    });
+}
+BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_StartupMainWindow(benchmark::State& state) {
+    TimeToFirstFrame(state, [] {
+        app::CreateWindows();
+        return static_cast<QWidget*>(Form5);
+    });
+}
+BENCHMARK(BM_StartupMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// One Calculate on the railway page: the click's handler to the result text.
+void BM_Calculate(benchmark::State& state) {
+    app::CreateWindows();
+    Form5->show();
+    auto* page = Form5->page(QStringLiteral("abcPage32"));
+    page->ensureBuilt();
+    auto* list = Form5->findChild<platform::TComboBox*>(QStringLiteral("ComboBox40"));
+    auto* quantity = Form5->findChild<platform::TEdit*>(QStringLiteral("Edit62"));
+    auto* result = Form5->findChild<platform::TEdit*>(QStringLiteral("Edit63"));
+    auto* calculate = Form5->findChild<platform::TButton*>(QStringLiteral("Button63"));
+    list->setItemIndex(1);
+    int n = 0;
+    for (auto _ : state) {
+        quantity->setText(QString::number(++n % 1000 + 1));
+        calculate->click();
+        benchmark::DoNotOptimize(result->text());
+    }
+    app::DestroyWindows();
+}
+BENCHMARK(BM_Calculate)->Unit(benchmark::kMicrosecond);
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The share of one core the process uses while a page slides in.
+void BM_SlideCpuShare(benchmark::State& state) {
+    app::CreateWindows();
+    Form5->show();
+    QCoreApplication::processEvents();
+    auto* frame = Form5->abcAnimationFrame1;
+    auto* a = Form5->page(QStringLiteral("abcPage32"));
+    auto* b = Form5->page(QStringLiteral("abcPage33"));
+    a->ensureBuilt();
+    b->ensureBuilt();
+    double cpu = 0, wall = 0;
+    bool toA = true;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const double before = CpuSeconds();
+        frame->setActivePage(toA ? a : b);
+        cpu += CpuSeconds() - before;
+        wall += static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+        toA = !toA;
+    }
+    state.counters["cpu_share_percent"] = wall > 0 ? 100.0 * cpu / wall : 0;
+    app::DestroyWindows();
+}
+BENCHMARK(BM_SlideCpuShare)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    app::InitApplication();
+    calc::SetDecimalSeparator(U',');
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

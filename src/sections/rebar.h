@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pages/calcpage.h"
+
+namespace sections {
+
+// Reinforcing bars by nominal diameter: kg per metre, metres per kg.
+extern const calc::TMassRow kReinforcingBars[20];
+
+platform::TabcPage* MakeReinforcingBarPage(pages::Shell shell);  // abcPage11
+
+}  // namespace sections

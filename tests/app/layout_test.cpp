@@ -1,0 +1,77 @@
+// Every page shows all of its texts: in both modes no text is cut and no two
+// controls overlap.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/MainFrm.h"
+#include "app/pagelist.h"
+#include "platform/controls.h"
+#include "platform/pageframe.h"
+#include <QApplication>
+#include "support/fixture.h"
+
+namespace {
+
+// The room a widget's text needs, beyond which it would be cut.
+int NeededWidth(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->fontMetrics().horizontalAdvance(label->text());
+    if (auto* push = qobject_cast<QPushButton*>(w))
+        return push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&')) + 8;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->sizeHint().width() - 4;
+    return 0;
+}
+
+void CheckNothingCutOrOverlapping(QWidget* page, const std::string& where) {
+    const auto children = page->findChildren<QWidget*>();
+    for (QWidget* w : children) {
+        if (!w->isVisibleTo(page) || w->isWindow()) continue;
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QLineEdit*>(w->parentWidget())) continue;
+        SCOPED_TRACE(where + " " + w->objectName().toStdString());
+        EXPECT_TRUE(parent->rect().contains(w->geometry()))
+            << "outside its parent: " << w->geometry().x() << "," << w->geometry().y() << " "
+            << w->geometry().width() << "x" << w->geometry().height();
+        EXPECT_GE(w->width(), NeededWidth(w)) << "text cut";
+        if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()) + 16) << "title cut";
+        }
+    }
+    // Siblings that are controls must not overlap (a group box holds its own items).
+    for (QWidget* parent : children + QList<QWidget*>{page}) {
+        QList<QWidget*> siblings;
+        for (QObject* o : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(page) && !w->isWindow()) siblings << w;
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QLineEdit*>(parent)) continue;
+        for (int i = 0; i < siblings.size(); ++i)
+            for (int j = i + 1; j < siblings.size(); ++j)
+                EXPECT_FALSE(siblings[i]->geometry().intersects(siblings[j]->geometry()))
+                    << where << ": " << siblings[i]->objectName().toStdString() << " overlaps "
+                    << siblings[j]->objectName().toStdString();
+    }
+}
+
+class PageLayout : public test::MainWindowTest {};
+
+TEST_F(PageLayout, NoTextIsCutAndNothingOverlapsInEitherMode) {
+    for (const app::PageLink& link : app::kPageLinks) {
+        platform::TabcPage* page = form->page(QString::fromUtf8(link.page));
+        if (!page || link.page == std::string_view(app::kStartPage)) continue;
+        form->abcAnimationFrame1->setInitialPage(page);  // shown, as a user sees it
+        const auto groups = page->findChildren<platform::TRadioGroup*>();
+        CheckNothingCutOrOverlapping(page, std::string(link.page) + " mode 0");
+        // The mode group is the one whose items name the two modes.
+        for (platform::TRadioGroup* group : groups) {
+            if (group->count() != 2) continue;
+            group->item(1)->click();
+            CheckNothingCutOrOverlapping(page, std::string(link.page) + " mode 1");
+            group->item(0)->click();
+        }
+    }
+}
+
+}  // namespace

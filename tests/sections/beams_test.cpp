@@ -1,0 +1,350 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/MainFrm.h"
+#include "calc/quantity.h"
+#include "sections/beams.h"
+#include "support/fixture.h"
+#include "mass_table_checks.h"
+
+namespace {
+
+using test::CalcCase;
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+struct BeamPage {
+    const char* id;
+    const char* link;
+    const char* page;
+    const char* list;
+    const char* startText;  // the list's text at start; Clear writes "Нет выбора"
+    const char* listLabel[2];
+    const char* mode;
+    const char* modeCaption;
+    const char* quantity;
+    const char* result;
+    const char* frame;
+    const char* calculate[2];
+    const char* clear;
+    const char* labels[4];  // quantity caption, quantity unit, result caption, result unit
+    const char* status;
+    calc::TMassTable table;
+};
+
+const BeamPage kHotRolled{"HotRolled", "Двутавры стальные горячекатанные", "abcPage4", "ComboBox4", "Нет выбора",
+                          {"Label17", "Номер балки:"}, "RadioGroup5", "Рассчитать", "Edit7", "Edit8", "GroupBox4",
+                          {"Button9", "&Расчет"}, "Button8", {"Label18", "Label19", "Label20", "Label21"},
+                          "Текущий расчет: Двутавры стальные горячекатанные", sections::kHotRolledBeams};
+const BeamPage kParallelFlange{"ParallelFlange", "Двутавры стальные горячекатанные с паралельными гранями полок",
+                               "abcPage5", "ComboBox5", "Нет выбора", {"Label22", "Номер балки:"}, "RadioGroup6",
+                               "Рассчитать", "Edit9", "Edit10", "GroupBox5", {"Button10", "&Расчет"}, "Button11",
+                               {"Label23", "Label24", "Label25", "Label26"},
+                               "Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок",
+                               sections::kParallelFlangeBeams};
+const BeamPage kAdditional{"Additional", "Двутавры дополнительной серии (Д)", "abcPage1", "ComboBox2", "Не выбрано",
+                           {"Label6", "Толщина листа:"}, "RadioGroup2", "Расчитать", "Edit3", "Edit4", "GroupBox2",
+                           {"Button4", "&Расчитать"}, "Button3", {"Label8", "Label9", "Label10", "Label11"},
+                           "Текущий расчет: Двутавры дополнительной серии (Д)", sections::kAdditionalBeams};
+const BeamPage kSpecial{"Special", "Балки двутавровые стальные специальные", "abcPage2", "ComboBox1", "Не выбрано",
+                        {"Label1", "Номер балки:"}, "RadioGroup1", "Рассчитать", "Edit1", "Edit2", "GroupBox1",
+                        {"Button2", "&Расчет"}, "Button1", {"Label2", "Label3", "Label4", "Label5"},
+                        "Текущий расчет: Балки двутавровые стальные специальные", sections::kSpecialBeams};
+
+const char* const kStartCaptions[4] = {"Длина:", "метры", "Масса:", "килограммы"};
+const char* const kSwappedCaptions[4] = {"Масса:", "килограммы", "Длина:", "метры"};
+
+class BeamPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<BeamPage> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ui->openLink(q(GetParam().link));
+    }
+    void calculate() { ui->click(q(GetParam().calculate[0])); }
+    QString result() const { return ui->text(q(GetParam().result)); }
+    void expectCaptions(const char* const (&texts)[4]) {
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(q(GetParam().labels[i])), q(texts[i])) << GetParam().labels[i];
+    }
+};
+
+TEST_P(BeamPageTest, StartState) {
+    const BeamPage& p = GetParam();
+    EXPECT_EQ(ui->text(q(p.list)), q(p.startText));
+    EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
+    QStringList items{q("Не выбрано")};
+    for (const calc::TMassRow& row : p.table) items << q(row.item);
+    EXPECT_EQ(ui->items(q(p.list)), items);
+    EXPECT_EQ(ui->text(q(p.listLabel[0])), q(p.listLabel[1]));
+    EXPECT_EQ(ui->text(q(p.mode)), q(p.modeCaption));
+    auto* group = ui->find<platform::TRadioGroup>(q(p.mode));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->itemIndex(), 0);
+    ASSERT_EQ(group->count(), 2);
+    EXPECT_EQ(group->item(0)->text(), q("Массу по длине"));
+    EXPECT_EQ(group->item(1)->text(), q("Длину по массе"));
+    expectCaptions(kStartCaptions);
+    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(result(), "");
+    EXPECT_FALSE(ui->find<QLineEdit>(q(p.result))->isReadOnly());
+    EXPECT_EQ(ui->text(q(p.frame)), q("Итоги расчета:"));
+    EXPECT_EQ(ui->text(q(p.calculate[0])), q(p.calculate[1]));
+    EXPECT_EQ(ui->text(q(p.clear)), q("&Очистить"));
+}
+
+TEST_P(BeamPageTest, ListCaptionStaysClearOfTheQuantityCaption) {
+    const BeamPage& p = GetParam();
+    auto* caption = ui->find<QLabel>(q(p.listLabel[0]));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(QRect(caption->pos(), caption->sizeHint()).intersects(ui->find<QWidget>(q(p.labels[0]))->geometry()));
+}
+
+TEST_P(BeamPageTest, NothingSelectedWritesNoSelectionTextWithoutReadingTheQuantity) {
+    const BeamPage& p = GetParam();
+    ui->type(q(p.quantity), "abc");
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        ui->choose(q(p.mode), mode);
+        ui->type(q(p.quantity), "abc");
+        calculate();
+        EXPECT_EQ(result(), q("Нет выбора"));
+    }
+}
+
+TEST_P(BeamPageTest, NoSelectionItemWritesNoSelectionTextInBothModes) {
+    const BeamPage& p = GetParam();
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        ui->choose(q(p.mode), mode);
+        ui->pick(q(p.list), 0);
+        ui->type(q(p.quantity), "abc");
+        calculate();
+        EXPECT_EQ(result(), q("Нет выбора"));
+    }
+}
+
+TEST_P(BeamPageTest, TypedDesignationSelectsNothing) {
+    const BeamPage& p = GetParam();
+    ui->pick(q(p.list), 1);
+    ui->type(q(p.list), "10");  // the text of "10" on the hot-rolled page; the driver types ASCII only
+    EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
+    calculate();
+    EXPECT_EQ(result(), q("Нет выбора"));
+}
+
+TEST_P(BeamPageTest, ChoosingADesignationChangesNothingElse) {
+    const BeamPage& p = GetParam();
+    ui->pick(q(p.list), 1);
+    ui->type(q(p.quantity), "7");
+    calculate();
+    const QString computed = result();
+    ASSERT_NE(computed, "");
+    ui->pick(q(p.list), 2);
+    EXPECT_EQ(ui->text(q(p.list)), q(p.table[1].item));
+    EXPECT_EQ(ui->text(q(p.quantity)), "7");
+    EXPECT_EQ(result(), computed);
+}
+
+TEST_P(BeamPageTest, ClearWritesNoSelectionTextAndKeepsTheChosenRow) {
+    const BeamPage& p = GetParam();
+    ui->pick(q(p.list), 3);
+    ui->type(q(p.quantity), "5");
+    calculate();
+    ui->click(q(p.clear));
+    EXPECT_EQ(ui->text(q(p.list)), q("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(q(p.list)), 3);
+    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(result(), "");
+    ui->type(q(p.quantity), "2");
+    calculate();
+    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(2 * p.table[2].perUnit)));
+}
+
+TEST_P(BeamPageTest, ClearWithNothingSelectedSelectsNothing) {
+    const BeamPage& p = GetParam();
+    ui->click(q(p.clear));
+    EXPECT_EQ(ui->text(q(p.list)), q("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
+    calculate();
+    EXPECT_EQ(result(), q("Нет выбора"));
+}
+
+TEST_P(BeamPageTest, ModeSwitchSetsCaptionsAndClears) {
+    const BeamPage& p = GetParam();
+    ui->pick(q(p.list), 1);
+    ui->type(q(p.quantity), "3");
+    calculate();
+    ui->choose(q(p.mode), 1);
+    expectCaptions(kSwappedCaptions);
+    EXPECT_EQ(ui->text(q(p.list)), q("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(q(p.list)), 1);
+    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(result(), "");
+    // The row chosen before the switch still computes, now by mass.
+    calculate();
+    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(p.table[0].perKg)));
+    ui->choose(q(p.mode), 0);
+    expectCaptions(kStartCaptions);
+    EXPECT_EQ(result(), "");
+}
+
+TEST_P(BeamPageTest, ChosenItemShowsAgainAfterAnotherPage) {
+    const BeamPage& p = GetParam();
+    ui->pick(q(p.list), 2);
+    ui->click(q(p.clear));
+    ASSERT_EQ(ui->text(q(p.list)), q("Нет выбора"));
+    ui->openLink(q(p.link == kHotRolled.link ? kSpecial.link : kHotRolled.link));
+    ui->openLink(q(p.link));
+    EXPECT_EQ(ui->text(q(p.list)), q(p.table[1].item));
+    EXPECT_EQ(ui->itemIndex(q(p.list)), 2);
+}
+
+TEST_P(BeamPageTest, StatusTitleOnMouseMove) {
+    const BeamPage& p = GetParam();
+    ui->hover(form->findChild<QWidget*>(q(p.page)), {2, 2});
+    EXPECT_EQ(ui->statusText(), q(p.status));
+}
+
+TEST_P(BeamPageTest, BadQuantityShowsConversionErrorAndKeepsResult) {
+    const BeamPage& p = GetParam();
+    ui->pick(q(p.list), 1);
+    calculate();
+    const QString computed = result();
+    ui->type(q(p.quantity), "1.5");
+    ui->expectBox();
+    calculate();
+    const auto seen = ui->boxes();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, q("'1.5' is not a valid floating point value."));
+    EXPECT_EQ(result(), computed);
+}
+
+TEST_P(BeamPageTest, OverflowShowsErrorAndKeepsResult) {
+    const BeamPage& p = GetParam();
+    ui->pick(q(p.list), static_cast<int>(p.table.size()));
+    ui->type(q(p.quantity), "1E4932");
+    ui->expectBox();
+    calculate();
+    const auto seen = ui->boxes();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "Floating point overflow.");
+    EXPECT_EQ(result(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, BeamPageTest, ::testing::Values(kHotRolled, kParallelFlange, kAdditional, kSpecial),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+class BeamResults : public test::MainWindowTest {};
+
+struct PageCase {
+    const BeamPage* page;
+    CalcCase c;
+};
+
+TEST_F(BeamResults, Table) {
+    const PageCase cases[] = {
+        {&kHotRolled, {"10", 0, "1", "9,46"}},
+        {&kHotRolled, {"10", 0, "-1", "-9,46"}},
+        {&kHotRolled, {"60", 1, "1000", "9,26"}},
+        {&kHotRolled, {"30", 0, "1", "36,5"}},
+        {&kHotRolled, {"30а", 0, "1", "36,5"}},
+        {&kHotRolled, {"30", 1, "1000", "27,4"}},
+        {&kHotRolled, {"30а", 1, "1000", "27,4"}},
+        {&kHotRolled, {"33", 1, "1000", "23,7"}},
+        {&kHotRolled, {"33", 0, "2,5", "105,5"}},
+        {&kHotRolled, {"18а", 0, "0", "0"}},
+        {&kParallelFlange, {"100Б41", 0, "2", "629"}},
+        {&kParallelFlange, {"10Б1", 1, "1", "0,12346"}},
+        {&kParallelFlange, {"12Б1", 1, "1", "0,11494"}},
+        {&kParallelFlange, {"14Б1", 1, "1", "0,09524"}},
+        {&kParallelFlange, {"14Б2", 1, "1", "0,07752"}},
+        {&kParallelFlange, {"14Б2", 0, "1", "12,9"}},
+        {&kParallelFlange, {"18Б2", 0, " 1e3 ", "23950"}},
+        {&kAdditional, {"24ДБ1", 0, "10", "278"}},
+        {&kAdditional, {"24ДБ1", 1, "1", "0,03597"}},
+        {&kAdditional, {"50ДШ1", 1, "-1", "-0,00645"}},
+        {&kSpecial, {"14С", 0, "3", "50,7"}},
+        {&kSpecial, {"14С", 1, "1", "0,05917"}},
+        {&kSpecial, {"45М", 0, ",5", "38,8"}},
+        {&kSpecial, {"20Са", 1, "1E20", "3,215E18"}},
+    };
+    for (const PageCase& pc : cases) {
+        const BeamPage& p = *pc.page;
+        SCOPED_TRACE(std::string(p.page) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
+                     pc.c.quantity);
+        ui->openLink(q(p.link));
+        ui->choose(q(p.mode), pc.c.mode);
+        ui->pick(q(p.list), q(pc.c.item));
+        ui->type(q(p.quantity), q(pc.c.quantity));
+        ui->click(q(p.calculate[0]));
+        EXPECT_EQ(ui->text(q(p.result)), q(pc.c.expected));
+    }
+}
+
+TEST_F(BeamResults, AdditionalSeriesListHasAUnitLabelBesideIt) {
+    ui->openLink(q(kAdditional.link));
+    auto* unit = ui->find<QLabel>("Label7");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), q("мм."));
+    const QRect list = ui->find<QWidget>("ComboBox2")->geometry();
+    const QRect quantity = ui->find<QWidget>("Edit3")->geometry();
+    EXPECT_GT(unit->geometry().left(), list.right());
+    EXPECT_LT(unit->geometry().left() + unit->sizeHint().width(), quantity.left());
+    EXPECT_TRUE(unit->geometry().intersects(QRect(list.right(), list.top(), 40, list.height())));
+    // The other beam pages have no such label.
+    ui->openLink(q(kSpecial.link));
+    EXPECT_EQ(form->findChild<QWidget*>(q(kSpecial.page))->findChild<QLabel*>("Label7"), nullptr);
+}
+
+TEST(BeamTables, CountsAndItems) {
+    EXPECT_EQ(std::size(sections::kHotRolledBeams), 23u);
+    EXPECT_EQ(std::size(sections::kParallelFlangeBeams), 35u);
+    EXPECT_EQ(std::size(sections::kAdditionalBeams), 10u);
+    EXPECT_EQ(std::size(sections::kSpecialBeams), 12u);
+    EXPECT_STREQ(sections::kHotRolledBeams[0].item, "10");
+    EXPECT_STREQ(sections::kHotRolledBeams[22].item, "60");
+    EXPECT_STREQ(sections::kParallelFlangeBeams[0].item, "10Б1");
+    EXPECT_STREQ(sections::kParallelFlangeBeams[34].item, "100Б41");
+    EXPECT_STREQ(sections::kAdditionalBeams[0].item, "24ДБ1");
+    EXPECT_STREQ(sections::kAdditionalBeams[9].item, "50ДШ1");
+    EXPECT_STREQ(sections::kSpecialBeams[0].item, "14С");
+    EXPECT_STREQ(sections::kSpecialBeams[11].item, "45М");
+    // Designations hold no blanks and no Latin letters (every letter is Cyrillic).
+    for (calc::TMassTable table : {calc::TMassTable(sections::kHotRolledBeams),
+                                   calc::TMassTable(sections::kParallelFlangeBeams),
+                                   calc::TMassTable(sections::kAdditionalBeams),
+                                   calc::TMassTable(sections::kSpecialBeams)}) {
+        for (const calc::TMassRow& row : table) {
+            SCOPED_TRACE(row.item);
+            for (const QChar c : q(row.item)) {
+                EXPECT_TRUE(c.isDigit() || (c.isLetter() && c.script() == QChar::Script_Cyrillic)) << static_cast<int>(c.unicode());
+            }
+        }
+    }
+}
+
+TEST(BeamTables, InverseIsTheRoundedReciprocalInEveryRow) {
+    test::ExpectRoundedReciprocals(sections::kHotRolledBeams);
+    test::ExpectRoundedReciprocals(sections::kParallelFlangeBeams);
+    test::ExpectRoundedReciprocals(sections::kAdditionalBeams);
+    test::ExpectRoundedReciprocals(sections::kSpecialBeams);
+}
+
+TEST(BeamTables, MassesArePositiveAndRepeatOnlyWhereListed) {
+    // "30" and "30а" carry the same pair; no other two rows of a page repeat a mass.
+    for (calc::TMassTable table : {calc::TMassTable(sections::kHotRolledBeams),
+                                   calc::TMassTable(sections::kParallelFlangeBeams),
+                                   calc::TMassTable(sections::kAdditionalBeams),
+                                   calc::TMassTable(sections::kSpecialBeams)}) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            EXPECT_GT(table[i].perUnit, 0.0L) << table[i].item;
+            for (std::size_t j = i + 1; j < table.size(); ++j) {
+                if (table[i].perUnit != table[j].perUnit) continue;
+                EXPECT_STREQ(table[i].item, "30") << table[j].item;
+                EXPECT_STREQ(table[j].item, "30а") << table[i].item;
+            }
+        }
+    }
+}
+
+}  // namespace
