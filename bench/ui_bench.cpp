@@ -2,10 +2,12 @@
 // window with a menu bar, in the same run), one Calculate, and the CPU a page
 // slide takes while it waits.
 #include <QApplication>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
 
 #include "app/MainFrm.h"
@@ -28,42 +30,68 @@ protected:
     }
 };
 
+// Construction to the end of the first paint pass, in nanoseconds.
 template <class Make>
-void TimeToFirstFrame(benchmark::State& state, Make make) {
+qint64 FirstFrame(Make make) {
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    QWidget* window = make();
+    window->show();
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 ns = clock.nsecsElapsed();
+    qApp->removeEventFilter(&watch);
+    if (window == Form5) app::DestroyWindows();
+    else delete window;
+    QCoreApplication::processEvents();
+    return ns;
+}
+
+QWidget* MakeEmptyWindow() {
+    auto* w = new QMainWindow;
+    w->menuBar()->addMenu(QStringLiteral("Menu"))->addAction(QStringLiteral("Item"));
+    w->setCentralWidget(new QWidget);
+    w->resize(535, 480);
+    return w;
+}
+
+QWidget* MakeMainWindow() {
+    app::CreateWindows();
+    return Form5;
+}
+
+// Warm: the same process builds the window again and again.
+void BM_WarmStartEmptyWindow(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(static_cast<double>(FirstFrame(MakeEmptyWindow)) * 1e-9);
+}
+void BM_WarmStartMainWindow(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(static_cast<double>(FirstFrame(MakeMainWindow)) * 1e-9);
+}
+BENCHMARK(BM_WarmStartEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_WarmStartMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Start-up as a user meets it: the first window of a fresh process, so that the
+// font database, style and platform set-up count for both windows alike.
+// Each iteration runs this program again with --first-frame=KIND.
+void ColdStart(benchmark::State& state, const char* kind) {
     for (auto _ : state) {
-        PaintWatch watch;
-        qApp->installEventFilter(&watch);
-        QElapsedTimer clock;
-        clock.start();
-        QWidget* window = make();
-        window->show();
-        while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
-        qApp->removeEventFilter(&watch);
-        if (window == Form5) app::DestroyWindows();
-        else delete window;
-        QCoreApplication::processEvents();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-frame=") + QLatin1String(kind)});
+        child.waitForFinished(30000);
+        bool ok = false;
+        const double ns = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+        if (!ok) {
+            state.SkipWithError("child failed");
+            return;
+        }
+        state.SetIterationTime(ns * 1e-9);
     }
 }
-
-void BM_StartupEmptyWindow(benchmark::State& state) {
-    TimeToFirstFrame(state, [] {
-        auto* w = new QMainWindow;
-        w->menuBar()->addMenu(QStringLiteral("Menu"))->addAction(QStringLiteral("Item"));
-        w->setCentralWidget(new QWidget);
-        w->resize(535, 480);
-        return w;
-    });
-}
-BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-
-void BM_StartupMainWindow(benchmark::State& state) {
-    TimeToFirstFrame(state, [] {
-        app::CreateWindows();
-        return static_cast<QWidget*>(Form5);
-    });
-}
-BENCHMARK(BM_StartupMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+void BM_ColdStartEmptyWindow(benchmark::State& state) { ColdStart(state, "empty"); }
+void BM_ColdStartMainWindow(benchmark::State& state) { ColdStart(state, "main"); }
+BENCHMARK(BM_ColdStartEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ColdStartMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // One Calculate on the railway page: the click's handler to the result text.
 void BM_Calculate(benchmark::State& state) {
@@ -124,6 +152,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     app::InitApplication();
+    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (first.startsWith(QLatin1String("--first-frame="))) {
+        const bool main = first.endsWith(QLatin1String("main"));
+        std::printf("%lld\n", static_cast<long long>(FirstFrame(main ? MakeMainWindow : MakeEmptyWindow)));
+        return 0;
+    }
     calc::SetDecimalSeparator(U',');
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

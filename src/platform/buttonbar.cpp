@@ -207,8 +207,19 @@ void TabcCaptionButton::paintEvent(QPaintEvent*) {
     p.drawLine(r.topRight(), r.bottomRight());
     p.setPen(pal.color(QPalette::ButtonText));
     const QRect textRect = r.adjusted(3, 0, -3, 0).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine,
-               fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+    if (captionWidth_ != textRect.width() || captionFor_ != text()) {
+        captionWidth_ = textRect.width();
+        captionFor_ = text();
+        caption_.setTextFormat(Qt::PlainText);
+        caption_.setText(text());
+        caption_.prepare(QTransform(), font());
+        if (caption_.size().width() > captionWidth_)
+            caption_.setText(fontMetrics().elidedText(text(), Qt::ElideRight, captionWidth_));
+    }
+    const QSizeF size = caption_.size();
+    p.drawStaticText(QPointF(textRect.x() + (textRect.width() - size.width()) / 2,
+                             textRect.y() + (textRect.height() - size.height()) / 2),
+                     caption_);
 }
 
 // ---- TabcButtonPage ----
@@ -231,8 +242,10 @@ TabcButtonPage* TabcButtonBar::addPage(const QString& caption, const QString& pa
     connect(page->captionButton(), &QAbstractButton::clicked, this, [this, page] { setActivePage(page, true); });
     pages_.append(page);
     if (!active_) active_ = page;
-    relayout();
     page->show();
+    // Seventeen categories would lay the bar out seventeen times at start.
+    if (isVisible()) relayout();
+    else dirty_ = true;
     return page;
 }
 
@@ -270,7 +283,13 @@ void TabcButtonBar::finishAnimation() {
     relayout();
 }
 
+void TabcButtonBar::showEvent(QShowEvent* event) {
+    if (dirty_) relayout();
+    QWidget::showEvent(event);
+}
+
 void TabcButtonBar::relayout() {
+    dirty_ = false;
     const int open = openHeight();
     const int w = width();
     const int opened = animating() ? open * step_ / kAnimationSteps : open;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QList>
+#include <QStaticText>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -79,6 +80,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The caption laid out once: shaping the text again on every paint is
+    // most of what the bar costs in the first frame.
+    QStaticText caption_;
+    int captionWidth_ = -1;
+    QString captionFor_;
 };
 
 class TabcButtonPage : public QWidget {
@@ -120,6 +128,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     int openHeight() const;
@@ -131,6 +140,7 @@ private:
     TabcButtonPage* active_ = nullptr;
     TabcButtonPage* closing_ = nullptr;  // during an animation
     int step_ = 0;
+    bool dirty_ = false;
     QTimer timer_;
 };
 

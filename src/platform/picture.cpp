@@ -39,9 +39,14 @@ QImage ReadPixels(const QString& path) {
     const quint32 w = qFromLittleEndian<quint32>(data + 8);
     const quint32 h = qFromLittleEndian<quint32>(data + 12);
     if (w == 0 || h == 0 || w > 16384 || h > 16384 || size != kHeader + qint64(w) * h * 4) return {};
+    const uchar* pixels = data + kHeader;
+    // Uncompressed resource data lives as long as the program: use it in place
+    // when it is aligned as QImage needs, else copy it.
+    if (bytes.isEmpty() && reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
+        return QImage(pixels, int(w), int(h), qsizetype(w) * 4, QImage::Format_ARGB32_Premultiplied);
     QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
     for (quint32 y = 0; y < h; ++y)
-        std::memcpy(image.scanLine(int(y)), data + kHeader + qint64(y) * w * 4, std::size_t(w) * 4);
+        std::memcpy(image.scanLine(int(y)), pixels + qint64(y) * w * 4, std::size_t(w) * 4);
     return image;
 }
 
