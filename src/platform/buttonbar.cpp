@@ -14,9 +14,9 @@ namespace platform {
 
 namespace {
 constexpr int kSideMargin = 6;   // text to the list's left and right edge
-constexpr int kTopMargin = 6;    // before the first and after the last link
+constexpr int kTopMargin = 3;    // before the first and after the last link
 constexpr int kItemPadding = 2;  // above and below a link's text, inside its rect
-constexpr int kItemGap = 6;      // between two links
+constexpr int kItemGap = 3;      // between two links: four two-line links fit unscrolled
 constexpr int kScrollBarWidth = 12;
 constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
