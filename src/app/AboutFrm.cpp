@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/bevel.h"
 #include "platform/controls.h"
 #include "platform/dispatch.h"
 #include "platform/hotlink.h"
@@ -38,16 +39,8 @@ void TBevelPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
-    auto bevel = [&](QRect r, const QColor& topLeft, const QColor& bottomRight) {
-        p.setPen(topLeft);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    };
-    bevel(rect(), dark, light);                     // outer, lowered
-    bevel(rect().adjusted(1, 1, -1, -1), light, dark);  // inner, raised
+    platform::DrawBevel(p, rect(), dark, light);                        // outer, lowered
+    platform::DrawBevel(p, rect().adjusted(1, 1, -1, -1), light, dark);  // inner, raised
 }
 
 // ---- TAboutBox ----

@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "platform/bevel.h"
+
 namespace platform {
 
 namespace {
@@ -199,12 +201,7 @@ void TabcCaptionButton::paintEvent(QPaintEvent*) {
     p.fillRect(r, pal.color(QPalette::Button));
     const QColor topLeft = isDown() ? pal.color(QPalette::Dark) : pal.color(QPalette::Light);
     const QColor bottomRight = isDown() ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow);
-    p.setPen(topLeft);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    DrawBevel(p, r, topLeft, bottomRight);
     p.setPen(pal.color(QPalette::ButtonText));
     const QRect textRect = r.adjusted(3, 0, -3, 0).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
     if (captionWidth_ != textRect.width() || captionFor_ != text()) {
