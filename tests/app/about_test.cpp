@@ -6,10 +6,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,57 +13,19 @@
 #include "platform/hotlink.h"
 #include "platform/picture.h"
 #include "platform/scrolltext.h"
+#include "support/events.h"
 #include "support/modal_guard.h"
+#include "support/url_recorder.h"
 
 namespace {
 
 using test::ModalAnswer;
 using test::ModalGuard;
+using test::UrlRecorder;
 
-// Mouse events straight to the widget, as a user's press and release arrive.
-void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint pos,
-               Qt::MouseButtons held = Qt::NoButton) {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : held;
-    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-void press(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    sendMouse(w, QEvent::MouseButtonPress, button, pos);
-}
-void release(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    sendMouse(w, QEvent::MouseButtonRelease, button, pos);
-}
-void click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    press(w, pos, button);
-    release(w, pos, button);
-}
-
-// Runs the event loop until the condition holds or the time is up.
-template <class Condition>
-bool waitUntil(Condition done, int ms = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return done();
-}
-
-void keyClick(QWidget* w, int key) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QApplication::sendEvent(w, &up);
-}
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.push_back(url); }
-};
+using test::click;
+using test::keyClick;
+using test::waitUntil;
 
 class AboutBoxTest : public ::testing::Test {
 protected:
@@ -295,5 +253,3 @@ TEST(Pictures, ClickRunsOnClick) {
 }
 
 }  // namespace
-
-#include "about_test.moc"

@@ -22,18 +22,11 @@
 #include "platform/pageframe.h"
 #include "platform/statusbar.h"
 #include "support/fixture.h"
+#include "support/url_recorder.h"
 
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class MainWindow : public test::MainWindowTest {
 protected:
@@ -261,7 +254,7 @@ TEST_F(MainWindow, ExitClosesTheWindowWithoutAQuestion) {
 }
 
 TEST_F(MainWindow, BannerOpensTheMakersPage) {
-    UrlCatcher catcher;
+    test::UrlRecorder catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     QTest::mouseClick(form->RxGIFAnimator2, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
@@ -316,5 +309,3 @@ TEST_F(Shortcuts, AShortcutThatCannotBeWrittenIsReported) {
 }
 
 }  // namespace
-
-#include "mainwindow_test.moc"

@@ -1,12 +1,10 @@
 #include "platform/buttonbar.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
-#include <QMouseEvent>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include "support/events.h"
 
 using platform::TabcButtonBar;
 using platform::TabcButtonList;
@@ -15,35 +13,11 @@ using platform::TabcButtonPage;
 
 namespace {
 
-// Mouse events straight to the widget, as a user's press and release arrive.
-void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint pos,
-               Qt::MouseButtons held = Qt::NoButton) {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : held;
-    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-void press(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    sendMouse(w, QEvent::MouseButtonPress, button, pos);
-}
-void release(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    sendMouse(w, QEvent::MouseButtonRelease, button, pos);
-}
-void click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    press(w, pos, button);
-    release(w, pos, button);
-}
-
-// Runs the event loop until the condition holds or the time is up.
-template <class Condition>
-bool waitUntil(Condition done, int ms = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return done();
-}
+using test::click;
+using test::press;
+using test::release;
+using test::sendMouse;
+using test::waitUntil;
 
 // A bar of the program's size and font with three categories, the first with
 // the longest links the program has.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/errors.h"
+#include "support/url_recorder.h"
 
 namespace {
 
@@ -384,23 +385,13 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
     QFile::setPermissions(readOnly, writable);
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> seen;
-public slots:
-    void open(const QUrl& url) { seen += url; }
-};
-
 TEST(DesktopOpenUrlTest, TheAddressGoesToTheDesktopHandler) {
-    UrlCatcher catcher;
+    test::UrlRecorder catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     const QUrl url("https://example.org/ferroves/?a=1&b=Ферро#x");
     platform::OpenUrl(url);
     QDesktopServices::unsetUrlHandler("https");
-    EXPECT_EQ(catcher.seen, QList<QUrl>{url});
+    EXPECT_EQ(catcher.opened, QList<QUrl>{url});
 }
 
 }  // namespace
-
-#include "desktop_test.moc"

@@ -3,40 +3,20 @@
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include "support/events.h"
+#include "support/url_recorder.h"
 
 using platform::TBUHotLink;
 
 namespace {
 
-// Mouse events straight to the widget, as a user's press and release arrive.
-void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint pos,
-               Qt::MouseButtons held = Qt::NoButton) {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : held;
-    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-void press(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    sendMouse(w, QEvent::MouseButtonPress, button, pos);
-}
-void release(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    sendMouse(w, QEvent::MouseButtonRelease, button, pos);
-}
-void click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    press(w, pos, button);
-    release(w, pos, button);
-}
-
-// Stands in for the browser: records what the desktop was asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.push_back(url); }
-};
+using test::click;
+using test::press;
+using test::release;
+using test::UrlRecorder;
 
 class HotLinkTest : public ::testing::Test {
 protected:
@@ -87,5 +67,3 @@ TEST_F(HotLinkTest, RedTurningBlueUnderTheMouse) {
 }
 
 }  // namespace
-
-#include "hotlink_test.moc"

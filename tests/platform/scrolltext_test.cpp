@@ -1,27 +1,15 @@
 #include "platform/scrolltext.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMouseEvent>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include "support/events.h"
 
 using platform::TBUScrollText;
 
 namespace {
 
-// Runs the event loop until the condition holds or the time is up.
-template <class Condition>
-bool waitUntil(Condition done, int ms = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return done();
-}
+using test::waitUntil;
 
 class ScrollTextTest : public ::testing::Test {
 protected:
@@ -39,8 +27,7 @@ protected:
         for (int i = 0; i < n; ++i) text->step();
     }
     void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int y) {
-        QMouseEvent event(type, QPointF(100, y), text->mapToGlobal(QPointF(100, y)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(text.get(), &event);
+        test::sendMouse(text.get(), type, button, QPoint(100, y), held);
     }
     void press(int y) { send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, y); }
     void moveTo(int y) { send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, y); }

@@ -1,16 +1,16 @@
 #include <QApplication>
 #include <QTest>
 #include <charconv>
-#include <cstdint>
-#include <set>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/MainFrm.h"
 #include "pages/calcpage.h"
-#include "platform/controls.h"
 #include "sections/angle_tables.h"
+#include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/mass_table_checks.h"
 
 namespace {
 
@@ -18,26 +18,18 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 // ---- The tables
 
-// The decimal digits of a stored constant as an integer scaled by 10^decimals:
-// the shortest text that reads back to the same long double is the literal.
-std::int64_t Scaled(long double value, int decimals) {
+// The stored constant as the literal was written: the shortest text that reads
+// back to the same long double.
+std::string Literal(long double value) {
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     EXPECT_EQ(ec, std::errc());
-    std::string text(buf, end);
-    const auto point = text.find('.');
-    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-    EXPECT_LE(static_cast<int>(fraction.size()), decimals) << text;
-    fraction.resize(static_cast<std::size_t>(decimals), '0');
-    return std::stoll(text.substr(0, point) + fraction);
+    return std::string(buf, end);
 }
 
-// 1 / mass rounded half up to five decimals, in exact integer arithmetic.
-std::int64_t RoundedReciprocal(long double mass) {
-    constexpr int kMassDecimals = 3;
-    const std::int64_t m = Scaled(mass, kMassDecimals);  // mass * 10^3
-    const std::int64_t num = 100'000'000;                // 10^(3 + 5)
-    return (2 * num + m) / (2 * m);
+int Decimals(const std::string& literal) {
+    const auto point = literal.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(literal.size() - point - 1);
 }
 
 struct GridFacts {
@@ -96,21 +88,35 @@ TEST(AngleTables, ThicknessesAndMassesRiseWithinEachRow) {
 // The inverse is the reciprocal rounded half up to five decimals, except three
 // equal-angle cells kept as the source tables give them (within 0.13 percent).
 TEST(AngleTables, InverseIsTheRoundedReciprocalExceptThreeEqualAngleCells) {
-    const std::set<std::string> kept = {"equal 200x14", "equal 200x18", "equal 220x14"};
-    std::set<std::string> differing;
+    const std::vector<test::CellName> kept = {{"200", "14"}, {"200", "18"}, {"220", "14"}};
+    {
+        SCOPED_TRACE("equal");
+        test::ExpectRoundedReciprocals(sections::kEqualAngles, kept);
+    }
+    {
+        SCOPED_TRACE("unequal");
+        test::ExpectRoundedReciprocals(sections::kUnequalAngles);
+    }
+    {
+        SCOPED_TRACE("bent");
+        test::ExpectRoundedReciprocals(sections::kBentAngles);
+    }
+    for (const test::CellName& name : kept) {
+        const calc::TMassRow* cell = test::FindCell(sections::kEqualAngles, name);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_LT(std::abs(1.0L - cell->perKg * cell->perUnit), 0.0013L) << name.first << "x" << name.second;
+    }
+    // Masses are written with three decimals at most, inverses with five.
     for (const GridFacts& g : kGrids) {
         for (const calc::TGridRow& row : g.grid) {
             for (const calc::TMassRow& cell : row.cells) {
-                const std::string where = std::string(g.name) + " " + row.item + "x" + cell.item;
-                SCOPED_TRACE(where);
-                const std::int64_t stored = Scaled(cell.perKg, 5);
-                if (stored == RoundedReciprocal(cell.perUnit)) continue;
-                differing.insert(where);
-                EXPECT_LT(std::abs(1.0L - cell.perKg * cell.perUnit), 0.0013L);
+                SCOPED_TRACE(std::string(g.name) + " " + row.item + "x" + cell.item);
+                const std::string mass = Literal(cell.perUnit), inverse = Literal(cell.perKg);
+                EXPECT_LE(Decimals(mass), 3) << mass;
+                EXPECT_LE(Decimals(inverse), 5) << inverse;
             }
         }
     }
-    EXPECT_EQ(differing, kept);
 }
 
 // Thickness texts as the lists show them: the equal-angle list writes its
@@ -202,9 +208,6 @@ const AnglePage kBent{"Гнутый равнополочный", "abcPage23", "C
 
 void PrintTo(const AnglePage& p, std::ostream* os) { *os << p.page; }
 
-const char* const kLengthLabels[4] = {"Длина:", "метры", "Масса:", "килограммы"};
-const char* const kMassLabels[4] = {"Масса:", "килограммы", "Длина:", "метры"};
-
 class AnglePageTest : public test::MainWindowTest, public ::testing::WithParamInterface<AnglePage> {
 protected:
     void SetUp() override {
@@ -212,9 +215,7 @@ protected:
         ui->openLink(U(GetParam().link));
     }
     QString text(const char* name) const { return ui->text(U(name)); }
-    void expectLabels(const char* const (&want)[4]) const {
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(text(GetParam().labels[i]), U(want[i])) << GetParam().labels[i];
-    }
+    void expectLabels(int mode) const { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
     void choosePair() {
         const AnglePage& p = GetParam();
         ui->pick(U(p.first), U(p.width));
@@ -225,12 +226,7 @@ protected:
 TEST_P(AnglePageTest, StartState) {
     const AnglePage& p = GetParam();
     EXPECT_EQ(text(p.mode), U("Расчитать"));
-    auto* mode = ui->find<platform::TRadioGroup>(U(p.mode));
-    ASSERT_NE(mode, nullptr);
-    ASSERT_EQ(mode->count(), 2);
-    EXPECT_EQ(mode->item(0)->text(), U("Массу по длине"));
-    EXPECT_EQ(mode->item(1)->text(), U("Длину по массе"));
-    EXPECT_EQ(mode->itemIndex(), 0);
+    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, p.mode));
     EXPECT_EQ(text(p.firstLabel), U("Ширина полки, мм."));
     EXPECT_EQ(text(p.secondLabel), U("Толщина полки, мм."));
     for (const char* list : {p.first, p.second}) {
@@ -247,7 +243,7 @@ TEST_P(AnglePageTest, StartState) {
     EXPECT_EQ(text(p.frame), U("Итоги расчета:"));
     EXPECT_EQ(text(p.calculate), U("&Расчет"));
     EXPECT_EQ(text(p.clear), U("&Очистить"));
-    expectLabels(kLengthLabels);
+    expectLabels(0);
     // Right after start nothing is selected: Calculate writes nothing.
     ui->click(U(p.calculate));
     EXPECT_EQ(text(p.result), "");
@@ -287,19 +283,19 @@ TEST_P(AnglePageTest, ClearAndModeSwitchKeepTheSelections) {
     };
     ui->click(U(p.clear));
     expectCleared();
-    expectLabels(kLengthLabels);
+    expectLabels(0);
     ui->click(U(p.calculate));
     EXPECT_EQ(text(p.result), U(p.mass));
 
     ui->choose(U(p.mode), 1);
     expectCleared();
-    expectLabels(kMassLabels);
+    expectLabels(1);
     ui->click(U(p.calculate));
     EXPECT_EQ(text(p.result), U(p.length));
 
     ui->choose(U(p.mode), 0);
     expectCleared();
-    expectLabels(kLengthLabels);
+    expectLabels(0);
 }
 
 TEST_P(AnglePageTest, BadQuantityRaisesOnlyForAPair) {

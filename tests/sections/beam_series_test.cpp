@@ -1,10 +1,11 @@
 #include <QRadioButton>
-#include <cmath>
 
 #include "platform/controls.h"
 #include "sections/beam_series.h"
 #include "sections/beam_series_tables.h"
+#include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/mass_table_checks.h"
 
 namespace {
 
@@ -44,9 +45,8 @@ TEST(BeamSeriesTables, CountsDesignationsAndInverses) {
             for (char32_t c : item.toUcs4())
                 EXPECT_TRUE((c >= U'0' && c <= U'9') || (c >= U'А' && c <= U'Я')) << "code point " << std::hex
                                                                                  << static_cast<unsigned>(c);
-            // The inverse is 1 / mass rounded half up to five decimals.
             EXPECT_GT(row.perUnit, 0.0L);
-            EXPECT_EQ(std::llround(row.perKg * 100000.0L), std::llround(std::floor(100000.0L / row.perUnit + 0.5L)));
+            test::ExpectRoundedReciprocal(row);
         }
     }
 }
@@ -60,10 +60,8 @@ protected:
         ui->openLink(q("СТО АСЧМ 20-93"));
     }
     void expectLabels(int mode) {
-        const char* texts[2][4] = {{"Длина:", "метры", "Масса:", "килограммы"},
-                                   {"Масса:", "килограммы", "Длина:", "метры"}};
-        const char* labels[4] = {"Label13", "Label14", "Label15", "Label16"};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(labels[i]), q(texts[mode][i])) << labels[i];
+        const char* const labels[4] = {"Label13", "Label14", "Label15", "Label16"};
+        test::ExpectQuantityCaptions(*ui, labels, mode);
     }
     void expectCleared() {
         EXPECT_EQ(ui->text("ComboBox3"), q("Нет выбора"));
@@ -154,11 +152,7 @@ TEST_F(BeamSeriesTest, Results) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.c.item) + " mode " + std::to_string(k.c.mode) + " qty " + k.c.quantity);
         ui->choose("RadioGroup3", k.series);
-        ui->choose("RadioGroup4", k.c.mode);
-        ui->pick("ComboBox3", q(k.c.item));
-        ui->type("Edit5", q(k.c.quantity));
-        ui->click("Button7");
-        EXPECT_EQ(ui->text("Edit6"), q(k.c.expected));
+        test::ExpectCalcCase(*ui, {"RadioGroup4", "ComboBox3", "Edit5", "Button7", "Edit6"}, k.c);
     }
 }
 

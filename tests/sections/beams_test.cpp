@@ -5,8 +5,9 @@
 #include "app/MainFrm.h"
 #include "calc/quantity.h"
 #include "sections/beams.h"
+#include "support/calc_page.h"
 #include "support/fixture.h"
-#include "mass_table_checks.h"
+#include "support/mass_table_checks.h"
 
 namespace {
 
@@ -52,9 +53,6 @@ const BeamPage kSpecial{"Special", "Балки двутавровые сталь
                         {"Button2", "&Расчет"}, "Button1", {"Label2", "Label3", "Label4", "Label5"},
                         "Текущий расчет: Балки двутавровые стальные специальные", sections::kSpecialBeams};
 
-const char* const kStartCaptions[4] = {"Длина:", "метры", "Масса:", "килограммы"};
-const char* const kSwappedCaptions[4] = {"Масса:", "килограммы", "Длина:", "метры"};
-
 class BeamPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<BeamPage> {
 protected:
     void SetUp() override {
@@ -63,9 +61,7 @@ protected:
     }
     void calculate() { ui->click(q(GetParam().calculate[0])); }
     QString result() const { return ui->text(q(GetParam().result)); }
-    void expectCaptions(const char* const (&texts)[4]) {
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(q(GetParam().labels[i])), q(texts[i])) << GetParam().labels[i];
-    }
+    void expectCaptions(int mode) { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
 };
 
 TEST_P(BeamPageTest, StartState) {
@@ -77,13 +73,8 @@ TEST_P(BeamPageTest, StartState) {
     EXPECT_EQ(ui->items(q(p.list)), items);
     EXPECT_EQ(ui->text(q(p.listLabel[0])), q(p.listLabel[1]));
     EXPECT_EQ(ui->text(q(p.mode)), q(p.modeCaption));
-    auto* group = ui->find<platform::TRadioGroup>(q(p.mode));
-    ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->itemIndex(), 0);
-    ASSERT_EQ(group->count(), 2);
-    EXPECT_EQ(group->item(0)->text(), q("Массу по длине"));
-    EXPECT_EQ(group->item(1)->text(), q("Длину по массе"));
-    expectCaptions(kStartCaptions);
+    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, p.mode));
+    expectCaptions(0);
     EXPECT_EQ(ui->text(q(p.quantity)), "1");
     EXPECT_EQ(result(), "");
     EXPECT_FALSE(ui->find<QLineEdit>(q(p.result))->isReadOnly());
@@ -175,7 +166,7 @@ TEST_P(BeamPageTest, ModeSwitchSetsCaptionsAndClears) {
     ui->type(q(p.quantity), "3");
     calculate();
     ui->choose(q(p.mode), 1);
-    expectCaptions(kSwappedCaptions);
+    expectCaptions(1);
     EXPECT_EQ(ui->text(q(p.list)), q("Нет выбора"));
     EXPECT_EQ(ui->itemIndex(q(p.list)), 1);
     EXPECT_EQ(ui->text(q(p.quantity)), "1");
@@ -184,7 +175,7 @@ TEST_P(BeamPageTest, ModeSwitchSetsCaptionsAndClears) {
     calculate();
     EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(p.table[0].perKg)));
     ui->choose(q(p.mode), 0);
-    expectCaptions(kStartCaptions);
+    expectCaptions(0);
     EXPECT_EQ(result(), "");
 }
 
@@ -273,11 +264,7 @@ TEST_F(BeamResults, Table) {
         SCOPED_TRACE(std::string(p.page) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
                      pc.c.quantity);
         ui->openLink(q(p.link));
-        ui->choose(q(p.mode), pc.c.mode);
-        ui->pick(q(p.list), q(pc.c.item));
-        ui->type(q(p.quantity), q(pc.c.quantity));
-        ui->click(q(p.calculate[0]));
-        EXPECT_EQ(ui->text(q(p.result)), q(pc.c.expected));
+        test::ExpectCalcCase(*ui, {p.mode, p.list, p.quantity, p.calculate[0], p.result}, pc.c);
     }
 }
 

@@ -1,9 +1,10 @@
 #include <QRadioButton>
-#include <cmath>
 
 #include "platform/controls.h"
 #include "sections/channel_tables.h"
+#include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/mass_table_checks.h"
 
 namespace {
 
@@ -41,9 +42,8 @@ TEST(ChannelTables, CountsDesignationsAndInverses) {
                                      c == U'С' || c == U'В';
                 EXPECT_TRUE(allowed) << "code point " << std::hex << static_cast<unsigned>(c);
             }
-            // The inverse is 1 / mass rounded half up to five decimals.
             EXPECT_GT(row.perUnit, 0.0L);
-            EXPECT_EQ(std::llround(row.perKg * 100000.0L), std::llround(std::floor(100000.0L / row.perUnit + 0.5L)));
+            test::ExpectRoundedReciprocal(row);
         }
     }
 }
@@ -104,11 +104,7 @@ protected:
         MainWindowTest::SetUp();
         ui->openLink(q(GetParam().link));
     }
-    void expectLabels(int mode) {
-        const char* texts[2][4] = {{"Длина:", "метры", "Масса:", "килограммы"},
-                                   {"Масса:", "килограммы", "Длина:", "метры"}};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(GetParam().labels[i]), q(texts[mode][i])) << GetParam().labels[i];
-    }
+    void expectLabels(int mode) { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
     void expectCleared() {
         const ChannelPage& p = GetParam();
         EXPECT_EQ(ui->text(p.list), q("Не выбрано"));
@@ -216,11 +212,7 @@ TEST_F(ChannelResults, Table) {
         SCOPED_TRACE(std::string(p.page) + " " + k.c.item + " mode " + std::to_string(k.c.mode) + " qty " +
                      k.c.quantity);
         ui->openLink(q(p.link));
-        ui->choose(p.mode, k.c.mode);
-        ui->pick(p.list, q(k.c.item));
-        ui->type(p.quantity, q(k.c.quantity));
-        ui->click(p.calculate);
-        EXPECT_EQ(ui->text(p.result), q(k.c.expected));
+        test::ExpectCalcCase(*ui, {p.mode, p.list, p.quantity, p.calculate, p.result}, k.c);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "calc/quantity.h"
 #include "app/MainFrm.h"
 #include "sections/rails.h"
+#include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/mass_table_checks.h"
 
 namespace {
 
@@ -88,15 +90,13 @@ TEST_P(RailPageTest, ModeSwitchClearsAndSwapsCaptions) {
     ui->type(q(p.quantity), "3");
     ui->click(q(p.calculate));
     ui->choose(q(p.mode), 1);
-    const char* swapped[4] = {"Масса:", "килограммы", "Длина:", "метры"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(q(p.labels[i])), q(swapped[i]));
+    test::ExpectQuantityCaptions(*ui, p.labels, 1);
     EXPECT_EQ(ui->text(q(p.list)), q("Не выбрано"));
     EXPECT_EQ(ui->itemIndex(q(p.list)), 0);
     EXPECT_EQ(ui->text(q(p.quantity)), "1");
     EXPECT_EQ(ui->text(q(p.result)), "");
     ui->choose(q(p.mode), 0);
-    const char* start[4] = {"Длина:", "метры", "Масса:", "килограммы"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(q(p.labels[i])), q(start[i]));
+    test::ExpectQuantityCaptions(*ui, p.labels, 0);
 }
 
 TEST_P(RailPageTest, StatusTitleOnMouseMove) {
@@ -132,11 +132,7 @@ TEST_F(RailResults, Table) {
         SCOPED_TRACE(std::string(pc.c.item) + " mode " + std::to_string(pc.c.mode) + " qty " + pc.c.quantity);
         const RailPage& p = *pc.page;
         ui->openLink(QString::fromUtf8(p.link));
-        ui->choose(QString::fromUtf8(p.mode), pc.c.mode);
-        ui->pick(QString::fromUtf8(p.list), QString::fromUtf8(pc.c.item));
-        ui->type(QString::fromUtf8(p.quantity), QString::fromUtf8(pc.c.quantity));
-        ui->click(QString::fromUtf8(p.calculate));
-        EXPECT_EQ(ui->text(QString::fromUtf8(p.result)), QString::fromUtf8(pc.c.expected));
+        test::ExpectCalcCase(*ui, {p.mode, p.list, p.quantity, p.calculate, p.result}, pc.c);
     }
 }
 
@@ -172,15 +168,8 @@ TEST_F(RailResults, OverflowShowsErrorAndKeepsResult) {
 }
 
 TEST(RailTables, InverseIsTheRoundedReciprocal) {
-    auto check = [](calc::TMassTable table) {
-        for (const calc::TMassRow& row : table) {
-            SCOPED_TRACE(row.item);
-            const long double scaled = 100000.0L / row.perUnit;
-            EXPECT_NEAR(static_cast<double>(row.perKg), std::floor(static_cast<double>(scaled) + 0.5) / 100000.0, 1e-12);
-        }
-    };
-    check(sections::kRailwayRails);
-    check(sections::kCraneRails);
+    test::ExpectRoundedReciprocals(sections::kRailwayRails);
+    test::ExpectRoundedReciprocals(sections::kCraneRails);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include "app/MainFrm.h"
 #include "calc/quantity.h"
 #include "sections/rebar.h"
+#include "support/calc_page.h"
 #include "support/fixture.h"
-#include "mass_table_checks.h"
+#include "support/mass_table_checks.h"
 
 namespace {
 
@@ -22,14 +23,11 @@ protected:
     }
     void calculate() { ui->click("Button21"); }
     QString result() const { return ui->text("Edit19"); }
-    void expectCaptions(const char* const (&texts)[4]) {
-        const char* labels[4] = {"Label55", "Label56", "Label53", "Label54"};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(labels[i]), q(texts[i])) << labels[i];
+    void expectCaptions(int mode) {
+        const char* const labels[4] = {"Label55", "Label56", "Label53", "Label54"};
+        test::ExpectQuantityCaptions(*ui, labels, mode);
     }
 };
-
-const char* const kStartCaptions[4] = {"Длина:", "метры", "Масса:", "килограммы"};
-const char* const kSwappedCaptions[4] = {"Масса:", "килограммы", "Длина:", "метры"};
 
 TEST_F(RebarPageTest, StartState) {
     EXPECT_EQ(ui->text("ComboBox11"), q("Не выбрано"));
@@ -41,13 +39,8 @@ TEST_F(RebarPageTest, StartState) {
     EXPECT_EQ(ui->items("ComboBox11"), items);
     EXPECT_EQ(ui->text("Label52"), q("Номинальный диаметр в мм.:"));
     EXPECT_EQ(ui->text("RadioGroup11"), q("Расчитать"));
-    auto* group = ui->find<platform::TRadioGroup>("RadioGroup11");
-    ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->itemIndex(), 0);
-    ASSERT_EQ(group->count(), 2);
-    EXPECT_EQ(group->item(0)->text(), q("Массу по длине"));
-    EXPECT_EQ(group->item(1)->text(), q("Длину по массе"));
-    expectCaptions(kStartCaptions);
+    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, "RadioGroup11"));
+    expectCaptions(0);
     EXPECT_EQ(ui->text("Edit20"), "1");
     EXPECT_EQ(result(), "");
     EXPECT_EQ(ui->text("GroupBox10"), q("Итоги расчета:"));
@@ -126,7 +119,7 @@ TEST_F(RebarPageTest, ModeSwitchClearsAndSwapsCaptions) {
     ui->type("Edit20", "3");
     calculate();
     ui->choose("RadioGroup11", 1);
-    expectCaptions(kSwappedCaptions);
+    expectCaptions(1);
     EXPECT_EQ(ui->text("ComboBox11"), q("Не выбрано"));
     EXPECT_EQ(ui->itemIndex("ComboBox11"), 20);
     EXPECT_EQ(ui->text("Edit20"), "1");
@@ -134,7 +127,7 @@ TEST_F(RebarPageTest, ModeSwitchClearsAndSwapsCaptions) {
     calculate();
     EXPECT_EQ(result(), "0,02534");
     ui->choose("RadioGroup11", 0);
-    expectCaptions(kStartCaptions);
+    expectCaptions(0);
     EXPECT_EQ(result(), "");
 }
 
@@ -185,11 +178,7 @@ TEST_F(RebarPageTest, Results) {
     };
     for (const CalcCase& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " mode " + std::to_string(c.mode) + " qty " + c.quantity);
-        ui->choose("RadioGroup11", c.mode);
-        ui->pick("ComboBox11", q(c.item));
-        ui->type("Edit20", q(c.quantity));
-        calculate();
-        EXPECT_EQ(result(), q(c.expected));
+        test::ExpectCalcCase(*ui, {"RadioGroup11", "ComboBox11", "Edit20", "Button21", "Edit19"}, c);
     }
 }
 

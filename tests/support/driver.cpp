@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -19,24 +18,9 @@
 #include "platform/controls.h"
 #include "platform/pageframe.h"
 #include "platform/statusbar.h"
+#include "support/events.h"
 
 namespace test {
-
-namespace {
-
-// Waits until the condition holds or the time is up; returns whether it held.
-template <class F>
-bool WaitFor(F condition, int timeoutMs = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-}  // namespace
 
 void Driver::wait(int ms) { QTest::qWait(ms); }
 
@@ -46,7 +30,7 @@ void Driver::openCategory(const QString& caption) {
     for (platform::TabcButtonPage* page : bar->pages()) {
         if (page->caption() != caption) continue;
         if (bar->activePage() != page) QTest::mouseClick(page->captionButton(), Qt::LeftButton);
-        ASSERT_TRUE(WaitFor([&] { return !bar->animating(); }));
+        ASSERT_TRUE(waitUntil([&] { return !bar->animating(); }));
         ASSERT_EQ(bar->activePage(), page);
         return;
     }
@@ -64,7 +48,7 @@ void Driver::openLink(const QString& caption) {
             openCategory(page->caption());
             list->scrollToItem(i);
             QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->itemRect(i).center());
-            ASSERT_TRUE(WaitFor([&] { return !frame->busy(); }));
+            ASSERT_TRUE(waitUntil([&] { return !frame->busy(); }));
             return;
         }
     }
@@ -80,7 +64,7 @@ void Driver::pick(const QString& listName, int index) {
     // platform would also release onto the opened popup and pick the item under it).
     list->showPopup();
     QAbstractItemView* view = list->view();
-    ASSERT_TRUE(WaitFor([&] { return view->isVisible(); })) << "popup of " << listName.toStdString() << " did not open";
+    ASSERT_TRUE(waitUntil([&] { return view->isVisible(); })) << "popup of " << listName.toStdString() << " did not open";
     const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
     view->scrollTo(item);
     QApplication::processEvents();
@@ -90,7 +74,7 @@ void Driver::pick(const QString& listName, int index) {
     QTest::mouseMove(view->viewport(), at);
     if (view->currentIndex() != item) view->setCurrentIndex(item);
     QTest::keyClick(view, Qt::Key_Return);
-    ASSERT_TRUE(WaitFor([&] { return !view->isVisible(); })) << "popup of " << listName.toStdString() << " stayed open";
+    ASSERT_TRUE(waitUntil([&] { return !view->isVisible(); })) << "popup of " << listName.toStdString() << " stayed open";
     QApplication::processEvents();
 }
 
@@ -168,7 +152,7 @@ void Driver::highlight(const QString& actionName) {
     ASSERT_NE(menu, nullptr);
     if (!menu->isVisible()) {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
+        ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
     }
     const QPoint at = menu->actionGeometry(action).center();
     QTest::mouseMove(menu, at);

@@ -19,12 +19,4 @@ protected:
     std::unique_ptr<Driver> ui;
 };
 
-// One case of a page: a size, a mode, a quantity and what the result field shows.
-struct CalcCase {
-    const char* item;
-    int mode;
-    const char* quantity;
-    const char* expected;
-};
-
 }  // namespace test

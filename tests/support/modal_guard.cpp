@@ -10,18 +10,14 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "support/events.h"
+
 namespace test {
 
 namespace {
 ModalGuard* g_instance = nullptr;
 
-void sendKey(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
+void sendKey(QWidget* w, int key) { keyClick(w->focusWidget() ? w->focusWidget() : w, key); }
 }  // namespace
 
 ModalGuard::ModalGuard() {

@@ -1,0 +1,36 @@
+#include "support/calc_page.h"
+
+#include <QRadioButton>
+
+#include "platform/controls.h"
+
+namespace test {
+
+namespace {
+QString U(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+void ExpectCalcCase(Driver& ui, const CalcControls& page, const CalcCase& c) {
+    ui.choose(U(page.mode), c.mode);
+    ui.pick(U(page.list), U(c.item));
+    ui.type(U(page.quantity), U(c.quantity));
+    ui.click(U(page.calculate));
+    EXPECT_EQ(ui.text(U(page.result)), U(c.expected));
+}
+
+void ExpectMassOrLengthChoices(const Driver& ui, const char* group) {
+    auto* mode = ui.find<platform::TRadioGroup>(U(group));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->itemIndex(), 0);
+    ASSERT_EQ(mode->count(), 2);
+    EXPECT_EQ(mode->item(0)->text(), U("Массу по длине"));
+    EXPECT_EQ(mode->item(1)->text(), U("Длину по массе"));
+}
+
+void ExpectQuantityCaptions(const Driver& ui, const char* const (&labels)[4], int mode) {
+    const char* const texts[2][4] = {{"Длина:", "метры", "Масса:", "килограммы"},
+                                     {"Масса:", "килограммы", "Длина:", "метры"}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui.text(U(labels[i])), U(texts[mode][i])) << labels[i];
+}
+
+}  // namespace test

@@ -1,0 +1,36 @@
+#pragma once
+// What the one-list calculation pages share: a case run through the page's
+// controls, and the captions the mode sets.
+
+#include "support/driver.h"
+
+namespace test {
+
+// One case of a page: a size, a mode, a quantity and what the result field shows.
+struct CalcCase {
+    const char* item;
+    int mode;
+    const char* quantity;
+    const char* expected;
+};
+
+// The object names of the controls a case goes through.
+struct CalcControls {
+    const char* mode;
+    const char* list;
+    const char* quantity;
+    const char* calculate;
+    const char* result;
+};
+
+// Chooses the case's mode and item, types its quantity, calculates and checks the result.
+void ExpectCalcCase(Driver& ui, const CalcControls& page, const CalcCase& c);
+
+// The mode group offers mass by length, then length by mass, and starts on the first.
+void ExpectMassOrLengthChoices(const Driver& ui, const char* group);
+
+// The quantity caption and unit, then the result caption and unit: length
+// first in mode 0 (mass by length), mass first in mode 1.
+void ExpectQuantityCaptions(const Driver& ui, const char* const (&labels)[4], int mode);
+
+}  // namespace test
