@@ -18,7 +18,7 @@ QString WithSuffix(const QString& path, const QString& suffix, const QString& ex
     return stem + suffix + extension;
 }
 
-// The pre-decoded file: magic, width, height, premultiplied ARGB32 rows.
+// The pre-decoded file: magic (the pixel format), width, height, then the rows.
 QImage ReadPixels(const QString& path) {
     QByteArray bytes;
     const uchar* data = nullptr;
@@ -35,7 +35,11 @@ QImage ReadPixels(const QString& path) {
         size = bytes.size();
     }
     constexpr qint64 kHeader = 16;
-    if (!data || size < kHeader || std::memcmp(data, "FRVPIX1\n", 8) != 0) return {};
+    if (!data || size < kHeader) return {};
+    QImage::Format format;
+    if (std::memcmp(data, "FRVPIX0\n", 8) == 0) format = QImage::Format_RGB32;  // opaque: a plain blit
+    else if (std::memcmp(data, "FRVPIX1\n", 8) == 0) format = QImage::Format_ARGB32_Premultiplied;
+    else return {};
     const quint32 w = qFromLittleEndian<quint32>(data + 8);
     const quint32 h = qFromLittleEndian<quint32>(data + 12);
     if (w == 0 || h == 0 || w > 16384 || h > 16384 || size != kHeader + qint64(w) * h * 4) return {};
@@ -43,8 +47,8 @@ QImage ReadPixels(const QString& path) {
     // Uncompressed resource data lives as long as the program: use it in place
     // when it is aligned as QImage needs, else copy it.
     if (bytes.isEmpty() && reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
-        return QImage(pixels, int(w), int(h), qsizetype(w) * 4, QImage::Format_ARGB32_Premultiplied);
-    QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+        return QImage(pixels, int(w), int(h), qsizetype(w) * 4, format);
+    QImage image(int(w), int(h), format);
     for (quint32 y = 0; y < h; ++y)
         std::memcpy(image.scanLine(int(y)), pixels + qint64(y) * w * 4, std::size_t(w) * 4);
     return image;
@@ -84,6 +88,10 @@ void TRxGIFAnimator::paintEvent(QPaintEvent*) {
     const QImage image = imageFor(devicePixelRatioF());
     if (image.isNull()) return;
     QPainter p(this);
+    if (image.deviceIndependentSize().toSize() == size()) {
+        p.drawImage(QPoint(0, 0), image);  // the usual case: no scaling at all
+        return;
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(rect(), image);
 }
