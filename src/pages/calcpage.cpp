@@ -118,6 +118,7 @@ void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
     case Outcome::Nothing: return;
     case Outcome::NoSelection: result_->setText(U(page_.noSelectionText)); return;
     case Outcome::Compute: {
+        if (!row) return;
         // Parsed only here: with nothing chosen even a bad quantity raises no error.
         const std::string text = calc::Calculate(quantity_->text().toStdString(), row->constant(mode()));
         result_->setText(QString::fromStdString(text));
@@ -187,9 +188,11 @@ void TwoKeyPage::Refill() {
 void TwoKeyPage::Calculate() {
     const int k = first_->itemIndex();
     const int t = second_->itemIndex();
-    const Outcome outcome = two_.rule(k, t, two_.grid);
     const calc::TGridRow* row = calc::RowAt(two_.grid, k);
-    WriteResult(outcome, outcome == Outcome::Compute ? calc::RowAt(row->cells, t) : nullptr);
+    const calc::TMassRow* cell = row ? calc::RowAt(row->cells, t) : nullptr;
+    const Outcome outcome = two_.rule(k, t, two_.grid);
+    // A rule can only compute a pair the grid holds.
+    WriteResult(outcome == Outcome::Compute && !cell ? Outcome::Nothing : outcome, cell);
 }
 
 void TwoKeyPage::Clear() {

@@ -33,6 +33,9 @@ struct BeamPage {
     const char* status;
     calc::TMassTable table;
 };
+// Names the page in test listings instead of dumping its bytes.
+void PrintTo(const BeamPage& p, std::ostream* os) { *os << p.page; }
+
 
 const BeamPage kHotRolled{"HotRolled", "Двутавры стальные горячекатанные", "abcPage4", "ComboBox4", "Нет выбора",
                           {"Label17", "Номер балки:"}, "RadioGroup5", "Рассчитать", "Edit7", "Edit8", "GroupBox4",

@@ -80,6 +80,9 @@ struct ChannelPage {
     // The last designation with its two results for quantity 1.
     const char* last[3];
 };
+// Names the page in test listings instead of dumping its bytes.
+void PrintTo(const ChannelPage& p, std::ostream* os) { *os << p.page; }
+
 
 const ChannelPage kSloped{"Sloped", "С уклоном внутренних граней полок", "abcPage13",
                           "Текущий расчет: Швеллер с уклоном внутренних граней полок", "RadioGroup14", "Label67",

@@ -22,6 +22,9 @@ struct RailPage {
     const char* labels[4];
     const char* status;
 };
+// Names the page in test listings instead of dumping its bytes.
+void PrintTo(const RailPage& p, std::ostream* os) { *os << p.list; }
+
 
 const RailPage kRailway{"Железнодорожный", "ComboBox40", "RadioGroup31", "Edit62", "Edit63", "Button63", "Button64",
                         {"Label177", "Label178", "Label179", "Label180"}, "Текущий расчет: Рельсы железнодорожные"};
