@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/dispatch.h"
+
 namespace platform {
 
 TabcPage::TabcPage(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -23,7 +25,7 @@ void TabcPage::ensureBuilt() {
 }
 
 void TabcPage::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove) onMouseMove();
+    if (onMouseMove) Dispatch(onMouseMove);
     QWidget::mouseMoveEvent(event);
 }
 

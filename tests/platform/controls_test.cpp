@@ -148,6 +148,18 @@ TEST_F(ListTest, PickAfterTypingStartsFromTheShownState) {
     EXPECT_EQ(events, (QStringList{"click:1:A1", "change:1:A1"}));
 }
 
+TEST_F(ListTest, OpeningAndDismissingThePopupKeepsTypedText) {
+    ui->pick("ComboBox1", 2);
+    ui->type("ComboBox1", "zz");  // nothing selected now; Qt's index -1 would wipe the text
+    events.clear();
+    list->showPopup();
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(list->text(), "zz");
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_TRUE(events.isEmpty());
+}
+
 TEST_F(ListTest, ShownAgainShowsTheSelectedItem) {
     list->setItemIndex(1);
     list->setText("reset text");
