@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
+#include <vector>
 
 #include "app/MainFrm.h"
 #include "app/startup.h"
@@ -72,26 +74,41 @@ BENCHMARK(BM_WarmStartEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(BM_WarmStartMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Start-up as a user meets it: the first window of a fresh process, so that the
-// font database, style and platform set-up count for both windows alike.
-// Each iteration runs this program again with --first-frame=KIND.
-void ColdStart(benchmark::State& state, const char* kind) {
+// font database, style and platform set-up count for both windows alike. The
+// two kinds run alternately (this program again, with --first-frame=KIND), and
+// the medians are compared, which keeps the machine's drift out of the ratio.
+double ColdFirstFrameMs(const char* kind) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-frame=") + QLatin1String(kind)});
+    child.waitForFinished(30000);
+    bool ok = false;
+    const double ns = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? ns * 1e-6 : -1;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_ColdStart(benchmark::State& state) {
+    std::vector<double> empty, main;
     for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-frame=") + QLatin1String(kind)});
-        child.waitForFinished(30000);
-        bool ok = false;
-        const double ns = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
-        if (!ok) {
+        const double e = ColdFirstFrameMs("empty");
+        const double m = ColdFirstFrameMs("main");
+        if (e < 0 || m < 0) {
             state.SkipWithError("child failed");
             return;
         }
-        state.SetIterationTime(ns * 1e-9);
+        empty.push_back(e);
+        main.push_back(m);
+        state.SetIterationTime((e + m) * 1e-3);
     }
+    state.counters["empty_median_ms"] = Median(empty);
+    state.counters["main_median_ms"] = Median(main);
+    state.counters["ratio"] = Median(main) / Median(empty);
 }
-void BM_ColdStartEmptyWindow(benchmark::State& state) { ColdStart(state, "empty"); }
-void BM_ColdStartMainWindow(benchmark::State& state) { ColdStart(state, "main"); }
-BENCHMARK(BM_ColdStartEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_ColdStartMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 
 // One Calculate on the railway page: the click's handler to the result text.
 void BM_Calculate(benchmark::State& state) {

@@ -30,18 +30,31 @@ const QColor kHotText(0xff, 0xe4, 0x8a);
 
 // ---- TabcButtonList ----
 
-TabcButtonList::TabcButtonList(QWidget* parent) : QWidget(parent), scrollBar_(new QScrollBar(Qt::Vertical, this)) {
+TabcButtonList::TabcButtonList(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    scrollBar_->setCursor(Qt::ArrowCursor);
-    scrollBar_->setFocusPolicy(Qt::NoFocus);
-    scrollBar_->hide();
-    connect(scrollBar_, &QScrollBar::valueChanged, this, [this] {
-        update();
-        setHot(itemAt(mapFromGlobal(QCursor::pos())));
-    });
 }
+
+// Only a list whose links do not fit needs a scroll bar; the others never make one.
+QScrollBar* TabcButtonList::verticalScrollBar() const {
+    if (!scrollBar_) {
+        auto* self = const_cast<TabcButtonList*>(this);
+        scrollBar_ = new QScrollBar(Qt::Vertical, self);
+        scrollBar_->setCursor(Qt::ArrowCursor);
+        scrollBar_->setFocusPolicy(Qt::NoFocus);
+        scrollBar_->hide();
+        connect(scrollBar_, &QScrollBar::valueChanged, self, [self] {
+            self->update();
+            self->setHot(self->itemAt(self->mapFromGlobal(QCursor::pos())));
+        });
+    }
+    return scrollBar_;
+}
+
+int TabcButtonList::scrollOffset() const { return scrollBar_ ? scrollBar_->value() : 0; }
+
+bool TabcButtonList::scrolling() const { return scrollBar_ && scrollBar_->isVisibleTo(this); }
 
 void TabcButtonList::addItem(const QString& caption, QWidget* link) {
     items_.push_back({caption, link, 0});
@@ -67,20 +80,20 @@ void TabcButtonList::showEvent(QShowEvent* event) {
 QRect TabcButtonList::itemRect(int index) const {
     ensureLayout();
     if (index < 0 || index >= int(rects_.size())) return {};
-    return rects_[index].translated(0, -scrollBar_->value());
+    return rects_[index].translated(0, -scrollOffset());
 }
 
 void TabcButtonList::scrollToItem(int index) {
     ensureLayout();
     if (index < 0 || index >= int(rects_.size())) return;
     const QRect r = rects_[index];
-    const int top = scrollBar_->value();
-    if (r.top() < top) scrollBar_->setValue(r.top());
-    else if (r.bottom() >= top + height()) scrollBar_->setValue(std::min(r.top(), r.bottom() + 1 - height()));
+    const int top = scrollOffset();
+    if (r.top() < top) verticalScrollBar()->setValue(r.top());
+    else if (r.bottom() >= top + height()) verticalScrollBar()->setValue(std::min(r.top(), r.bottom() + 1 - height()));
 }
 
 int TabcButtonList::textWidth() const {
-    const int room = scrollBar_->isVisibleTo(this) ? width() - kScrollBarWidth : width();
+    const int room = scrolling() ? width() - kScrollBarWidth : width();
     return std::max(1, room - 2 * kSideMargin);
 }
 
@@ -101,18 +114,21 @@ void TabcButtonList::relayout() {
     layoutFor(std::max(1, width() - 2 * kSideMargin));
     const bool needsBar = contentHeight_ > height() && height() > 0;
     if (needsBar) layoutFor(std::max(1, width() - kScrollBarWidth - 2 * kSideMargin));
-    scrollBar_->setGeometry(width() - kScrollBarWidth, 0, kScrollBarWidth, height());
-    scrollBar_->setRange(0, needsBar ? contentHeight_ - height() : 0);
-    scrollBar_->setPageStep(std::max(1, height()));
-    scrollBar_->setSingleStep(std::max(1, fm.height()));
-    scrollBar_->setVisible(needsBar);
+    if (needsBar || scrollBar_) {
+        QScrollBar* bar = verticalScrollBar();
+        bar->setGeometry(width() - kScrollBarWidth, 0, kScrollBarWidth, height());
+        bar->setRange(0, needsBar ? contentHeight_ - height() : 0);
+        bar->setPageStep(std::max(1, height()));
+        bar->setSingleStep(std::max(1, fm.height()));
+        bar->setVisible(needsBar);
+    }
     update();
 }
 
 int TabcButtonList::itemAt(const QPoint& pos) const {
     ensureLayout();
     if (!rect().contains(pos)) return -1;
-    if (scrollBar_->isVisibleTo(this) && pos.x() >= width() - kScrollBarWidth) return -1;
+    if (scrolling() && pos.x() >= width() - kScrollBarWidth) return -1;
     for (int i = 0; i < int(rects_.size()); ++i)
         if (itemRect(i).contains(pos)) return i;
     return -1;
@@ -134,7 +150,7 @@ void TabcButtonList::paintEvent(QPaintEvent*) {
     gradient.setColorAt(1, kGradientBottom);
     p.fillRect(rect(), gradient);
 
-    const int dy = -scrollBar_->value();
+    const int dy = -scrollOffset();
     for (int i = 0; i < int(items_.size()); ++i) {
         const QRect r = rects_[i].translated(0, dy);
         if (r.bottom() < 0 || r.top() >= height()) continue;
@@ -176,7 +192,7 @@ void TabcButtonList::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TabcButtonList::wheelEvent(QWheelEvent* event) {
-    if (scrollBar_->isVisibleTo(this)) QApplication::sendEvent(scrollBar_, event);
+    if (scrolling()) QApplication::sendEvent(scrollBar_, event);
     else event->ignore();
 }
 

@@ -38,7 +38,7 @@ public:
     // Scrolls so that item `index` is wholly visible (as far as it fits).
     void scrollToItem(int index);
     int hotItem() const { return hot_; }
-    QScrollBar* verticalScrollBar() const { return scrollBar_; }
+    QScrollBar* verticalScrollBar() const;
 
     std::function<void(TabcButtonListItem&)> onClickItem;
 
@@ -68,7 +68,9 @@ private:
     bool dirty_ = true;
     int hot_ = -1;
     int pressed_ = -1;
-    QScrollBar* scrollBar_;
+    int scrollOffset() const;
+    bool scrolling() const;
+    mutable QScrollBar* scrollBar_ = nullptr;
 };
 
 // The caption button of a category: a compact push-button face.
