@@ -17,12 +17,13 @@
 #include "platform/pageframe.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
+#include "platform/text.h"
 
 TForm5* Form5 = nullptr;
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+using platform::U;
 
 // The start page: one still picture, and the hot link that holds the maker's address.
 class StartPage : public platform::TabcPage {

@@ -2,6 +2,7 @@
 
 #include "calc/quantity.h"
 #include "platform/statusbar.h"
+#include "platform/text.h"
 
 namespace pages {
 
@@ -14,7 +15,7 @@ using platform::TRadioGroup;
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+using platform::U;
 
 // The shared layout of the page roles, in logical pixels of the 353 x 377 page.
 namespace layout {

@@ -1,6 +1,7 @@
 #include "sections/beam_series.h"
 
 #include "platform/statusbar.h"
+#include "platform/text.h"
 #include "sections/beam_series_tables.h"
 
 namespace sections {
@@ -15,7 +16,7 @@ const std::array<BeamSeries, 5> kBeamSeries = {{
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+using platform::U;
 
 const pages::OneKeyDecl kDecl = {
     .page =

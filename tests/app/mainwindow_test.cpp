@@ -17,16 +17,17 @@
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
 #include "app/startup.h"
-#include "platform/picture.h"
 #include "platform/buttonbar.h"
 #include "platform/pageframe.h"
+#include "platform/picture.h"
 #include "platform/statusbar.h"
+#include "platform/text.h"
 #include "support/fixture.h"
 #include "support/url_recorder.h"
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using platform::U;
 
 class MainWindow : public test::MainWindowTest {
 protected:

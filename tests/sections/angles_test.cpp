@@ -7,6 +7,7 @@
 
 #include "app/MainFrm.h"
 #include "pages/calcpage.h"
+#include "platform/text.h"
 #include "sections/angle_tables.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using platform::U;
 
 // ---- The tables
 

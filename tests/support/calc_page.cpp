@@ -3,11 +3,12 @@
 #include <QRadioButton>
 
 #include "platform/controls.h"
+#include "platform/text.h"
 
 namespace test {
 
 namespace {
-QString U(const char* s) { return QString::fromUtf8(s); }
+using platform::U;
 }  // namespace
 
 void ExpectCalcCase(Driver& ui, const CalcControls& page, const CalcCase& c) {
