@@ -1,92 +1,16 @@
-// Every row of every table, in both modes, through the page's own controls:
-// catches a table bound to the wrong page, a shifted index or a swapped column.
-#include <QComboBox>
-
-#include "app/MainFrm.h"
-#include "calc/quantity.h"
-#include "platform/controls.h"
+// Every row of every rolled-section table, in both modes, through the page's own controls.
 #include "sections/angle_tables.h"
 #include "sections/beam_series.h"
 #include "sections/beam_tables.h"
 #include "sections/channel_tables.h"
 #include "sections/rails.h"
 #include "sections/rebar.h"
-#include "support/fixture.h"
+#include "support/every_row.h"
 
 namespace {
 
-struct PageControls {
-    const char* page;
-    const char* mode;
-    const char* first;
-    const char* second;  // nullptr on a one-key page
-    const char* quantity;
-    const char* result;
-    const char* calculate;
-};
-
-class EveryRow : public test::MainWindowTest {
-protected:
-    template <class T>
-    T* get(const char* name) {
-        T* w = form->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    void open(const PageControls& c) {
-        platform::TabcPage* page = form->page(QString::fromUtf8(c.page));
-        ASSERT_NE(page, nullptr) << c.page;
-        page->ensureBuilt();
-    }
-
-    // A pick as the user's, through the list's own activation path.
-    static void pick(platform::TComboBox* list, int index) { emit list->activated(index); }
-
-    std::string calculate(const PageControls& c) {
-        get<platform::TEdit>(c.quantity)->setText(QStringLiteral("1"));
-        get<platform::TButton>(c.calculate)->click();
-        return get<platform::TEdit>(c.result)->text().toStdString();
-    }
-
-    void checkTable(const PageControls& c, calc::TMassTable table) {
-        auto* first = get<platform::TComboBox>(c.first);
-        auto* mode = get<platform::TRadioGroup>(c.mode);
-        ASSERT_EQ(first->count(), static_cast<int>(table.size()) + 1) << c.page;
-        for (int m = 0; m < 2; ++m) {
-            mode->item(m)->click();
-            for (int k = 1; k <= static_cast<int>(table.size()); ++k) {
-                const calc::TMassRow& row = table[static_cast<std::size_t>(k - 1)];
-                SCOPED_TRACE(std::string(c.page) + " " + row.item + " mode " + std::to_string(m));
-                pick(first, k);
-                EXPECT_EQ(first->text().toStdString(), row.item);
-                EXPECT_EQ(calculate(c), calc::FormatResult(row.constant(static_cast<calc::TCalcMode>(m))));
-            }
-        }
-    }
-
-    void checkGrid(const PageControls& c, calc::TMassGrid grid) {
-        auto* first = get<platform::TComboBox>(c.first);
-        auto* second = get<platform::TComboBox>(c.second);
-        auto* mode = get<platform::TRadioGroup>(c.mode);
-        ASSERT_EQ(first->count(), static_cast<int>(grid.size()) + 1) << c.page;
-        for (int m = 0; m < 2; ++m) {
-            mode->item(m)->click();
-            for (int k = 1; k <= static_cast<int>(grid.size()); ++k) {
-                const calc::TGridRow& row = grid[static_cast<std::size_t>(k - 1)];
-                pick(first, k);
-                ASSERT_EQ(second->count(), static_cast<int>(row.cells.size()) + 1) << c.page << " " << row.item;
-                for (int t = 1; t <= static_cast<int>(row.cells.size()); ++t) {
-                    const calc::TMassRow& cell = row.cells[static_cast<std::size_t>(t - 1)];
-                    SCOPED_TRACE(std::string(c.page) + " " + row.item + " x " + cell.item + " mode " + std::to_string(m));
-                    pick(second, t);
-                    EXPECT_EQ(second->text().toStdString(), cell.item);
-                    EXPECT_EQ(calculate(c), calc::FormatResult(cell.constant(static_cast<calc::TCalcMode>(m))));
-                }
-            }
-        }
-    }
-};
+using test::EveryRow;
+using test::PageControls;
 
 TEST_F(EveryRow, OneKeyPages) {
     const struct {
