@@ -6,6 +6,12 @@
 #include "sections/channels.h"
 #include "sections/rails.h"
 #include "sections/rebar.h"
+#include "stock/balls.h"
+#include "stock/bar_stock.h"
+#include "stock/checkered.h"
+#include "stock/hexagon.h"
+#include "stock/round_bar.h"
+#include "stock/squares.h"
 
 namespace app {
 
@@ -15,10 +21,10 @@ const std::array<PageLink, 36> kPageLinks = {{
     {1, "Двутавры дополнительной серии (Д)", "abcPage1", sections::MakeAdditionalBeamPage},
     {1, "Балки двутавровые стальные специальные", "abcPage2", sections::MakeSpecialBeamPage},
     {1, "СТО АСЧМ 20-93", "abcPage3", sections::MakeBeamSeriesPage},
-    {2, "Ромбочное рифление", "abcPage9", nullptr},
-    {2, "Чечевичное рифление", "abcPage29", nullptr},
-    {3, "Квадратный", "abcPage30", nullptr},
-    {3, "Круглый", "abcPage31", nullptr},
+    {2, "Ромбочное рифление", "abcPage9", stock::MakeRhombicSheetPage},
+    {2, "Чечевичное рифление", "abcPage29", stock::MakeLentilSheetPage},
+    {3, "Квадратный", "abcPage30", stock::MakeSquareBarStockPage},
+    {3, "Круглый", "abcPage31", stock::MakeRoundBarStockPage},
     {4, "Железнодорожный", "abcPage32", sections::MakeRailwayRailPage},
     {4, "Крановые", "abcPage33", sections::MakeCraneRailPage},
     {5, "Водогазопроводные", "abcPage34", nullptr},
@@ -37,14 +43,14 @@ const std::array<PageLink, 36> kPageLinks = {{
     {9, "Полоса", "abcPage8", nullptr},
     {10, "Квадратные", "abcPage40", nullptr},
     {10, "Прямоугольные", "abcPage41", nullptr},
-    {11, "Шестигранник", "abcPage7", nullptr},
-    {12, "Квадрат обыкновенный", "abcPage25", nullptr},
-    {12, "Квадрат калиброванный", "abcPage26", nullptr},
-    {13, "Круг (ГОСТ 2590-88)", "abcPage24", nullptr},
+    {11, "Шестигранник", "abcPage7", stock::MakeHexagonBarPage},
+    {12, "Квадрат обыкновенный", "abcPage25", stock::MakeOrdinarySquarePage},
+    {12, "Квадрат калиброванный", "abcPage26", stock::MakeCalibratedSquarePage},
+    {13, "Круг (ГОСТ 2590-88)", "abcPage24", stock::MakeRoundBarPage},
     {14, "Гвозди строительные", "abcPage28", nullptr},
     {15, "Жесть (ГОСТ 13345-85)", "abcPage27", nullptr},
     {16, "Горячекатанная ", "abcPage39", nullptr},
-    {17, "Шары", "abcPage6", nullptr},
+    {17, "Шары", "abcPage6", stock::MakeBallPage},
     {17, "О программе", kStartPage, nullptr},
 }};
 

@@ -28,6 +28,7 @@ constexpr QRect kSecondList{187, 120, 150, 21};
 constexpr QPoint kQuantityCaption1{187, 104};
 constexpr QRect kQuantity1{187, 120, 80, 21};
 constexpr int kUnitGap = 6;
+constexpr int kCaptionGap = 8;  // between the list's caption and the quantity column
 // Two keys: the quantity gets its own row under the lists.
 constexpr QPoint kQuantityCaption2{16, 152};
 constexpr QRect kQuantity2{16, 168, 150, 21};
@@ -70,6 +71,15 @@ void TCalcPage::build() {
     quantity_ = new TEdit(U(page_.quantity.field), QStringLiteral("1"), this, quantityRect);
     quantityUnit_ = LabelAt(page_.quantity.unit, start.quantityUnit, this,
                             {quantityRect.right() + 1 + layout::kUnitGap, quantityRect.top() + 3});
+    if (!twoKeys) {
+        // A list caption wider than the list pushes the quantity column right; its
+        // field gives up as much width, so the unit keeps its place.
+        const int shift = firstLabel_->geometry().right() + 1 + layout::kCaptionGap - quantityCaption_->x();
+        if (shift > 0) {
+            quantityCaption_->move(quantityCaption_->pos() + QPoint(shift, 0));
+            quantity_->setGeometry(quantity_->geometry().adjusted(shift, 0, 0, 0));
+        }
+    }
 
     resultFrame_ = new TGroupBox(U(page_.result.frame), U(page_.result.frameCaption), this,
                                  twoKeys ? layout::kResultFrame2 : layout::kResultFrame1);
@@ -141,7 +151,18 @@ QStringList OneKeyPage::listItems() const {
 void OneKeyPage::buildLists() {
     firstLabel_ = LabelAt(page_.list.label, page_.list.labelText, this, layout::kListLabel);
     first_ = new TComboBox(U(page_.list.name), U(page_.list.text), listItems(), this, layout::kList);
-    if (one_.listChange == ListChange::ResetInputs) first_->onChange = [this] { ResetInputs(); };
+    if (page_.list.unit) {
+        // The list gives up the unit's width so that the unit stays clear of the quantity column.
+        firstUnit_ = new TLabel(U(page_.list.unit), U(page_.list.unitText), this);
+        const int room = firstUnit_->width() + layout::kUnitGap;
+        first_->setGeometry(layout::kList.adjusted(0, 0, -room, 0));
+        firstUnit_->move(first_->geometry().right() + 1 + layout::kUnitGap, layout::kList.top() + 3);
+    }
+    switch (one_.listChange) {
+    case ListChange::Nothing: break;
+    case ListChange::ResetInputs: first_->onChange = [this] { ResetInputs(); }; break;
+    case ListChange::ClearResult: first_->onChange = [this] { result_->setText(QString()); }; break;
+    }
 }
 
 void OneKeyPage::Calculate() {

@@ -40,6 +40,8 @@ struct ListDecl {
     const char* text;  // shown at start, with nothing selected
     const char* label;
     const char* labelText;
+    const char* unit = nullptr;  // a unit label right of the list, when the page has one
+    const char* unitText = "мм.";
 };
 
 struct ModeDecl {
@@ -139,7 +141,7 @@ private:
 
 // ---- One key: a designation list over a TMassTable.
 
-enum class ListChange { Nothing, ResetInputs };
+enum class ListChange { Nothing, ResetInputs, ClearResult };
 
 struct OneKeyDecl {
     PageDecl page;
@@ -163,6 +165,7 @@ protected:
     QStringList listItems() const;
 
     const OneKeyDecl& one_;
+    platform::TLabel* firstUnit_ = nullptr;
 };
 
 // ---- Two keys: a first list that refills a dependent list from a TMassGrid.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pages/calcpage.h"
+
+namespace stock {
+
+// Balls by nominal diameter: kg per ball, balls per kg.
+extern const calc::TMassRow kBalls[13];
+
+platform::TabcPage* MakeBallPage(pages::Shell shell);  // abcPage6
+
+}  // namespace stock

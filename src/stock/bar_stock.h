@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pages/calcpage.h"
+
+namespace stock {
+
+// Bar stock: kg per metre and metres per kg, generated from the size by rule.
+extern const calc::TMassRow kSquareBarStock[65];  // by side of the square
+extern const calc::TMassRow kRoundBarStock[99];   // by diameter
+
+platform::TabcPage* MakeSquareBarStockPage(pages::Shell shell);  // abcPage30
+platform::TabcPage* MakeRoundBarStockPage(pages::Shell shell);   // abcPage31
+
+}  // namespace stock

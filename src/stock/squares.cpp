@@ -1,0 +1,124 @@
+#include "stock/squares.h"
+
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace stock {
+
+namespace {
+
+using platform::U;
+
+// A square page with its precision note: a red heading and, beside it, the class
+// of the size picked last.
+struct SquareDecl {
+    pages::OneKeyDecl calc;
+    const char* noteHeading;
+    const char* note;
+    bool clearResetsNote;
+};
+
+constexpr const char* kNoChoiceNote = "Не сделан выбор";
+
+const SquareDecl kOrdinary = {
+    .calc =
+        {
+            .page =
+                {
+                    .name = "abcPage25",
+                    .statusTitle = "Текущий расчет: Квадрат обыкновенный",
+                    .list = {"ComboBox31", "Не выбрано", "Label125", "Сторона квадрата , (мм)"},
+                    .mode = {"RadioGroup25"},
+                    .quantity = {"Edit47", "Label130", "Label131"},
+                    .result = {"Edit48", "Label132", "Label133", "GroupBox24", "Итоги расчета:", true},
+                    .calculate = {"Button49", "&Расчет"},
+                    .clear = {"Button50", "&Очистить"},
+                    .noSelectionText = "Не выбрано",
+                },
+            .table = kOrdinarySquares,
+            .missing = pages::Outcome::NoSelection,
+            .clearList = pages::TextReset("Не выбрано"),
+            .listChange = pages::ListChange::ClearResult,
+        },
+    .noteHeading = "Label134",
+    .note = "Label135",
+    .clearResetsNote = true,
+};
+
+// The twin keeps its result when the size changes and its note on Clear.
+const SquareDecl kCalibrated = {
+    .calc =
+        {
+            .page =
+                {
+                    .name = "abcPage26",
+                    .statusTitle = "Текущий расчет: Квадрат калиброванный",
+                    .list = {"ComboBox34", "Не выбрано", "Label147", "Сторона квадрата , (мм)"},
+                    .mode = {"RadioGroup26"},
+                    .quantity = {"Edit53", "Label149", "Label148"},
+                    .result = {"Edit52", "Label145", "Label146", "GroupBox27", "Итоги расчета:", true},
+                    .calculate = {"Button54", "&Расчет"},
+                    .clear = {"Button55", "&Очистить"},
+                    .noSelectionText = "Не выбрано",
+                },
+            .table = kCalibratedSquares,
+            .missing = pages::Outcome::NoSelection,
+            .clearList = pages::TextReset("Не выбрано"),
+            .listChange = pages::ListChange::Nothing,
+        },
+    .noteHeading = "Label151",
+    .note = "Label150",
+    .clearResetsNote = false,
+};
+
+class SquarePage : public pages::OneKeyPage {
+public:
+    SquarePage(const SquareDecl& decl, pages::Shell shell) : OneKeyPage(decl.calc, shell), square_(decl) {}
+
+protected:
+    void build() override {
+        OneKeyPage::build();
+        // The note takes a row under the list; the result frame moves down to make room.
+        constexpr int kGap = 6;
+        const int top = first_->geometry().bottom() + 1 + kGap;
+        auto* heading = new platform::TLabel(U(square_.noteHeading), U("Примечание:"), this);
+        QFont font = heading->font();
+        font.setUnderline(true);
+        heading->setFont(font);
+        QPalette palette = heading->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        heading->setPalette(palette);
+        heading->adjustSize();
+        heading->move(first_->x(), top);
+        note_ = new platform::TLabel(U(square_.note), U(kNoChoiceNote), this);
+        note_->move(heading->geometry().right() + 1 + kGap, top);
+        const int drop = heading->geometry().bottom() + 1 + kGap - resultFrame_->y();
+        if (drop > 0) resultFrame_->move(resultFrame_->pos() + QPoint(0, drop));
+        first_->onClick = [this] { ComboBoxClick(); };
+    }
+
+    void Clear() override {
+        OneKeyPage::Clear();
+        if (square_.clearResetsNote) note_->setCaption(U(kNoChoiceNote));
+    }
+
+private:
+    // The sizes of increased precision are those whose text ends in "*"; every
+    // other index, item 0 included, is of ordinary precision.
+    void ComboBoxClick() {
+        const calc::TMassRow* row = calc::RowAt(table(), first_->itemIndex());
+        const bool starred = row && row->item[std::strlen(row->item) - 1] == '*';
+        note_->setCaption(U(starred ? "Квадрат повышенной точности" : "Квадрат обычной точности"));
+    }
+
+    const SquareDecl& square_;
+    platform::TLabel* note_ = nullptr;
+};
+
+}  // namespace
+
+platform::TabcPage* MakeOrdinarySquarePage(pages::Shell shell) { return new SquarePage(kOrdinary, shell); }
+platform::TabcPage* MakeCalibratedSquarePage(pages::Shell shell) { return new SquarePage(kCalibrated, shell); }
+
+}  // namespace stock

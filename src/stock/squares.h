@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pages/calcpage.h"
+
+namespace stock {
+
+// Square bar by side; a side ending in "*" is of increased precision.
+extern const calc::TMassRow kOrdinarySquares[63];    // kg per metre, metres per kg
+extern const calc::TMassRow kCalibratedSquares[64];  // kg per metre, metres per kg
+
+platform::TabcPage* MakeOrdinarySquarePage(pages::Shell shell);    // abcPage25
+platform::TabcPage* MakeCalibratedSquarePage(pages::Shell shell);  // abcPage26
+
+}  // namespace stock
