@@ -1,0 +1,404 @@
+// The square, round, bar-stock, hexagon, ball and checkered-sheet pages: start
+// state, missing choices, Clear, mode switch, list changes and results, each page
+// described once by what makes it differ.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "app/MainFrm.h"
+#include "calc/quantity.h"
+#include "platform/controls.h"
+#include "stock/balls.h"
+#include "stock/bar_stock.h"
+#include "stock/checkered.h"
+#include "stock/hexagon.h"
+#include "stock/round_bar.h"
+#include "stock/squares.h"
+#include "support/calc_page.h"
+#include "support/fixture.h"
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+using Captions = const char* const[2][4];
+constexpr Captions kLength = {{"Длина:", "метры", "Масса:", "килограммы"}, {"Масса:", "килограммы", "Длина:", "метры"}};
+constexpr Captions kRunningMetres = {{"Длина:", "п. м. круга", "Масса:", "килограммы"},
+                                     {"Масса:", "килограммы", "Длина:", "п. м. круга"}};
+constexpr Captions kCount = {{"Количество:", "шт.", "Масса:", "килограммы"},
+                             {"Масса:", "килограммы", "Количество:", "шт."}};
+constexpr Captions kArea = {{"Площадь:", "кв.метры", "Масса:", "килограммы"},
+                            {"Масса:", "килограммы", "Площадь:", "кв.метры"}};
+
+// What Clear does to the list: writes a text and keeps the selection, or selects item 0.
+struct ClearList {
+    bool index;
+    const char* text;
+};
+constexpr ClearList kTextNotChosen{false, "Не выбрано"};
+constexpr ClearList kTextNoChoice{false, "Нет выбора"};
+constexpr ClearList kIndexZero{true, "Не выбрано"};
+
+// What a change of the list's selection or text resets.
+enum class OnChange { Nothing, QuantityAndResult, Result };
+
+struct Label {
+    const char* name;
+    const char* text;
+};
+
+struct BarPage {
+    const char* id;  // for test names
+    const char* page;
+    const char* link;
+    const char* status;
+    calc::TMassTable table;
+    const char* list;
+    Label listCaption;
+    std::vector<Label> extraLabels;  // the page's own labels
+    const char* mode;
+    const char* modeCaption;
+    const char* modeItems[2];
+    const char* quantity;
+    const char* labels[4];  // quantity caption and unit, result caption and unit
+    const Captions* captions;
+    const char* frame;
+    const char* frameCaption;
+    const char* result;
+    bool resultReadOnly;
+    const char* calculate;
+    const char* calculateCaption;
+    const char* clear;
+    const char* noSelectionText;
+    bool nothingSelectedWrites;  // else Calculate keeps the result
+    ClearList clearList;
+    OnChange onChange;
+};
+void PrintTo(const BarPage& p, std::ostream* os) { *os << p.id; }
+
+const BarPage kPages[] = {
+    {"OrdinarySquare", "abcPage25", "Квадрат обыкновенный", "Текущий расчет: Квадрат обыкновенный",
+     stock::kOrdinarySquares, "ComboBox31", {"Label125", "Сторона квадрата , (мм)"},
+     {{"Label134", "Примечание:"}, {"Label135", "Не сделан выбор"}}, "RadioGroup25", "Расчитать",
+     {"Массу по длине", "Длину по массе"}, "Edit47", {"Label130", "Label131", "Label132", "Label133"}, &kLength,
+     "GroupBox24", "Итоги расчета:", "Edit48", true, "Button49", "&Расчет", "Button50", "Не выбрано", true,
+     kTextNotChosen, OnChange::Result},
+    {"CalibratedSquare", "abcPage26", "Квадрат калиброванный", "Текущий расчет: Квадрат калиброванный",
+     stock::kCalibratedSquares, "ComboBox34", {"Label147", "Сторона квадрата , (мм)"},
+     {{"Label151", "Примечание:"}, {"Label150", "Не сделан выбор"}}, "RadioGroup26", "Расчитать",
+     {"Массу по длине", "Длину по массе"}, "Edit53", {"Label149", "Label148", "Label145", "Label146"}, &kLength,
+     "GroupBox27", "Итоги расчета:", "Edit52", true, "Button54", "&Расчет", "Button55", "Не выбрано", true,
+     kTextNotChosen, OnChange::Nothing},
+    {"RoundBar", "abcPage24", "Круг (ГОСТ 2590-88)", "Текущий расчет: Круг", stock::kRoundBars, "ComboBox30",
+     {"Label124", "Диаметр D, мм"}, {}, "RadioGroup24", "Расчитать", {"Массу по длине", "Длину по массе"}, "Edit45",
+     {"Label129", "Label126", "Label127", "Label128"}, &kRunningMetres, "GroupBox23", "Итоги расчета:", "Edit46", false,
+     "Button47", "&Расчет", "Button48", "Не выбрано", false, kTextNotChosen, OnChange::Nothing},
+    {"SquareBarStock", "abcPage30", "Квадратный", "Текущий расчет: Пруток квадратный", stock::kSquareBarStock,
+     "ComboBox38", {"Label164", "Сторона квадрата:"}, {{"Label165", "мм."}}, "RadioGroup29", "Расчитать",
+     {"Массу по длине", "Длину по массе"}, "Edit58", {"Label166", "Label167", "Label168", "Label169"}, &kLength,
+     "GroupBox30", "Итоги расчета:", "Edit59", false, "Button59", "&Расчитать", "Button60", "Не выбрано", false,
+     kIndexZero, OnChange::QuantityAndResult},
+    {"RoundBarStock", "abcPage31", "Круглый", "Текущий расчет: Пруток круглый", stock::kRoundBarStock, "ComboBox39",
+     {"Label170", "Диаметр круга:"}, {{"Label171", "мм."}}, "RadioGroup30", "Расчитать",
+     {"Массу по длине", "Длину по массе"}, "Edit60", {"Label172", "Label173", "Label174", "Label175"}, &kLength,
+     "GroupBox31", "Итоги расчета:", "Edit61", false, "Button61", "&Расчитать", "Button62", "Не выбрано", false,
+     kIndexZero, OnChange::QuantityAndResult},
+    {"Hexagon", "abcPage7", "Шестигранник", "Текущий расчет: Шестигранник", stock::kHexagonBars, "ComboBox7",
+     {"Label32", "Диаметр вписанной "}, {{"Label51", "окружности, мм."}}, "RadioGroup8", "Рассчитать",
+     {"Массу по длине", "Длину по массе"}, "Edit13", {"Label33", "Label34", "Label35", "Label36"}, &kLength,
+     "GroupBox7", "Итоги расчета", "Edit14", false, "Button15", "&Расчет", "Button14", "Нет выбора", true,
+     kTextNoChoice, OnChange::Nothing},
+    {"Balls", "abcPage6", "Шары", "Текущий расчет: Шары", stock::kBalls, "ComboBox6",
+     {"Label27", "Номинальный диаметр, мм.:"}, {}, "RadioGroup7", "Рассчитать",
+     {"Массу по количеству", "Количество по массе"}, "Edit11", {"Label28", "Label29", "Label30", "Label31"}, &kCount,
+     "GroupBox6", "Итоги расчета:", "Edit12", false, "Button12", "&Расчет", "Button13", "Нет выбора", true,
+     kTextNoChoice, OnChange::Nothing},
+    {"RhombicSheet", "abcPage9", "Ромбочное рифление", "Текущий расчет: Лист ромбочное рифление", stock::kRhombicSheet,
+     "ComboBox10", {"Label43", "Толщина листа:"}, {{"Label44", "мм."}}, "RadioGroup10", "Расчитать",
+     {"Массу по площади", "Площадь по массе"}, "Edit17", {"Label45", "Label46", "Label47", "Label48"}, &kArea,
+     "GroupBox9", "Итоги расчета:", "Edit18", true, "Button19", "&Расчитать", "Button20", "Не выбрано", false,
+     kIndexZero, OnChange::Nothing},
+    {"LentilSheet", "abcPage29", "Чечевичное рифление", "Текущий расчет: Лист чечевичное рифление", stock::kLentilSheet,
+     "ComboBox37", {"Label158", "Толщина листа:"}, {{"Label159", "мм."}}, "RadioGroup28", "Расчитать",
+     {"Массу по площади", "Площадь по массе"}, "Edit56", {"Label160", "Label161", "Label162", "Label163"}, &kArea,
+     "GroupBox29", "Итоги расчета:", "Edit57", false, "Button18", "&Расчитать", "Button58", "Не выбрано", false,
+     kIndexZero, OnChange::Nothing},
+};
+
+class BarPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<BarPage> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ui->openLink(q(GetParam().link));
+    }
+    const BarPage& p() const { return GetParam(); }
+    QString result() const { return ui->text(q(p().result)); }
+    void calculate() { ui->click(q(p().calculate)); }
+    // The row's constant for the mode, times one, as the result field shows it.
+    QString expected(int index, int mode) const {
+        const calc::TMassRow* row = calc::RowAt(p().table, index);
+        return QString::fromStdString(calc::FormatResult(row->constant(static_cast<calc::TCalcMode>(mode))));
+    }
+    // Picks the row, types the quantity and calculates.
+    void compute(int index, const char* quantity) {
+        ui->pick(q(p().list), index);
+        ui->type(q(p().quantity), q(quantity));
+        calculate();
+    }
+    void expectCaptions(int mode) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ui->text(q(p().labels[i])), q((*p().captions)[mode][i])) << p().labels[i] << " mode " << mode;
+    }
+    // The state Clear leaves, for a list whose selection was index.
+    void expectCleared(int index) {
+        EXPECT_EQ(ui->text(q(p().list)), q(p().clearList.text));
+        EXPECT_EQ(ui->itemIndex(q(p().list)), p().clearList.index ? 0 : index);
+        EXPECT_EQ(ui->text(q(p().quantity)), "1");
+        EXPECT_EQ(result(), "");
+    }
+    // What Calculate shows after Clear: the row kept by a text reset, or item 0.
+    QString afterClear(int index, int mode) const {
+        return p().clearList.index ? q(p().noSelectionText) : expected(index, mode);
+    }
+};
+
+TEST_P(BarPageTest, StartState) {
+    EXPECT_EQ(ui->text(q(p().list)), q("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(q(p().list)), -1);
+    QStringList items{q("Не выбрано")};
+    for (const calc::TMassRow& row : p().table) items << q(row.item);
+    EXPECT_EQ(ui->items(q(p().list)), items);
+    EXPECT_EQ(ui->text(q(p().listCaption.name)), q(p().listCaption.text));
+    for (const Label& label : p().extraLabels) EXPECT_EQ(ui->text(q(label.name)), q(label.text)) << label.name;
+    auto* mode = ui->find<platform::TRadioGroup>(q(p().mode));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->title(), q(p().modeCaption));
+    ASSERT_EQ(mode->count(), 2);
+    EXPECT_EQ(mode->itemIndex(), 0);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(mode->item(i)->text(), q(p().modeItems[i]));
+    expectCaptions(0);
+    EXPECT_EQ(ui->text(q(p().quantity)), "1");
+    EXPECT_EQ(result(), "");
+    EXPECT_EQ(ui->find<QLineEdit>(q(p().result))->isReadOnly(), p().resultReadOnly);
+    EXPECT_EQ(ui->text(q(p().frame)), q(p().frameCaption));
+    EXPECT_EQ(ui->find<QWidget>(q(p().result))->parentWidget(), ui->find<QWidget>(q(p().frame)));
+    EXPECT_EQ(ui->text(q(p().calculate)), q(p().calculateCaption));
+    EXPECT_EQ(ui->text(q(p().clear)), q("&Очистить"));
+}
+
+// With nothing selected the quantity is never read: no error, whatever it holds.
+// Mode 0 is the start; in mode 1 typing into the list undoes what the switch chose.
+TEST_P(BarPageTest, NothingSelectedReadsNoQuantity) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        ui->choose(q(p().mode), mode);
+        if (ui->itemIndex(q(p().list)) != -1) ui->type(q(p().list), "7");
+        ASSERT_EQ(ui->itemIndex(q(p().list)), -1);
+        ui->type(q(p().quantity), "abc");
+        calculate();
+        EXPECT_EQ(result(), p().nothingSelectedWrites ? q(p().noSelectionText) : QString());
+    }
+}
+
+TEST_P(BarPageTest, NoSelectionItemWritesTheNoSelectionTextWithoutReadingTheQuantity) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        ui->choose(q(p().mode), mode);
+        compute(0, "abc");
+        EXPECT_EQ(result(), q(p().noSelectionText));
+    }
+}
+
+// Typing a size selects nothing; the list's change handler runs as for a pick, and
+// Calculate then takes the page's no-selection path.
+TEST_P(BarPageTest, TypedSizeSelectsNothing) {
+    compute(1, "2");
+    const QString before = result();
+    ASSERT_FALSE(before.isEmpty());
+    ui->type(q(p().list), q(calc::RowAt(p().table, 2)->item));
+    EXPECT_EQ(ui->itemIndex(q(p().list)), -1);
+    const bool resetsResult = p().onChange != OnChange::Nothing;
+    EXPECT_EQ(ui->text(q(p().quantity)), p().onChange == OnChange::QuantityAndResult ? "1" : "2");
+    EXPECT_EQ(result(), resetsResult ? QString() : before);
+    ui->type(q(p().quantity), "abc");
+    calculate();
+    EXPECT_EQ(result(), p().nothingSelectedWrites ? q(p().noSelectionText) : resetsResult ? QString() : before);
+}
+
+TEST_P(BarPageTest, PickingAnotherSize) {
+    compute(1, "7");
+    const QString before = result();
+    ASSERT_FALSE(before.isEmpty());
+    ui->pick(q(p().list), 2);
+    switch (p().onChange) {
+    case OnChange::Nothing:
+        EXPECT_EQ(ui->text(q(p().quantity)), "7");
+        EXPECT_EQ(result(), before);
+        break;
+    case OnChange::QuantityAndResult:
+        EXPECT_EQ(ui->text(q(p().quantity)), "1");
+        EXPECT_EQ(result(), "");
+        break;
+    case OnChange::Result:
+        EXPECT_EQ(ui->text(q(p().quantity)), "7");
+        EXPECT_EQ(result(), "");
+        break;
+    }
+}
+
+TEST_P(BarPageTest, Clear) {
+    const int last = static_cast<int>(p().table.size());
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        ui->choose(q(p().mode), mode);
+        compute(last, "2");
+        ASSERT_FALSE(result().isEmpty());
+        ui->click(q(p().clear));
+        expectCleared(last);
+        expectCaptions(mode);
+        calculate();
+        EXPECT_EQ(result(), afterClear(last, mode));
+    }
+}
+
+TEST_P(BarPageTest, ModeSwitchClearsAndSetsTheCaptionsOfTheNewMode) {
+    compute(3, "3");
+    ASSERT_FALSE(result().isEmpty());
+    ui->choose(q(p().mode), 1);
+    expectCaptions(1);
+    expectCleared(3);
+    calculate();
+    EXPECT_EQ(result(), afterClear(3, 1));
+    ui->choose(q(p().mode), 0);
+    expectCaptions(0);
+    expectCleared(3);
+    calculate();
+    EXPECT_EQ(result(), afterClear(3, 0));
+}
+
+TEST_P(BarPageTest, StatusTitleOnMouseMove) {
+    ui->hover(form->page(q(p().page)), {2, 2});
+    EXPECT_EQ(ui->statusText(), q(p().status));
+}
+
+TEST_P(BarPageTest, BadQuantityWithASizeShowsTheConversionErrorAndKeepsTheResult) {
+    compute(1, "1");
+    const QString kept = result();
+    ASSERT_EQ(kept, expected(1, 0));
+    for (const char* bad : {"abc", "1.5", "", "1E5000"}) {
+        SCOPED_TRACE(bad);
+        ui->type(q(p().quantity), q(bad));
+        ui->expectBox();
+        calculate();
+        const auto seen = ui->boxes();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(q(bad)));
+        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(result(), kept);
+    }
+}
+
+TEST_P(BarPageTest, OverflowShowsTheErrorAndKeepsTheResult) {
+    ui->pick(q(p().list), static_cast<int>(p().table.size()));
+    // Every last row's mass is above one, so the product leaves the extended range.
+    ui->type(q(p().quantity), "1E4932");
+    ui->expectBox();
+    calculate();
+    const auto seen = ui->boxes();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "Floating point overflow.");
+    EXPECT_EQ(result(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, BarPageTest, ::testing::ValuesIn(kPages),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+// ---- Results through the pages' controls
+
+const BarPage& Page(const char* id) {
+    for (const BarPage& p : kPages)
+        if (std::string_view(p.id) == id) return p;
+    throw std::logic_error(id);
+}
+
+class BarResults : public test::MainWindowTest {};
+
+TEST_F(BarResults, Table) {
+    const struct {
+        const char* page;
+        test::CalcCase c;
+    } cases[] = {
+        {"OrdinarySquare", {"6", 0, "1", "0,28"}},
+        {"OrdinarySquare", {"6", 1, "1", "3,53357"}},
+        {"OrdinarySquare", {"130", 0, "1", "132,67"}},
+        {"OrdinarySquare", {"130", 1, "1", "0,00754"}},
+        {"OrdinarySquare", {"6,3*", 0, "-2", "-0,62"}},
+        {"CalibratedSquare", {"6", 0, "1", "0,283"}},
+        {"CalibratedSquare", {"6", 1, "1", "3,53357"}},
+        {"CalibratedSquare", {"100", 0, "1", "78,5"}},
+        {"CalibratedSquare", {"100", 1, "1", "0,01274"}},
+        {"RoundBar", {"5 ", 0, "1", "0,154"}},
+        {"RoundBar", {"5 ", 1, "1", "6,49351"}},
+        {"RoundBar", {"18", 0, "3", "6"}},
+        {"RoundBar", {"18", 1, "1", "0,5"}},
+        {"RoundBar", {"270", 0, "1", "449,22"}},
+        {"RoundBar", {"270", 1, "1", "0,00223"}},
+        {"RoundBar", {"63", 0, "1", "24,47"}},
+        {"RoundBar", {"62", 1, "1", "0,04216"}},
+        {"RoundBar", {"40", 0, "0", "0"}},
+        {"RoundBar", {"40", 0, "-1,5", "-14,79"}},
+        {"SquareBarStock", {"30", 0, "1", "7,07"}},
+        {"SquareBarStock", {"200", 1, "1000", "3,18"}},
+        {"RoundBarStock", {"18", 1, "4", "2"}},
+        {"RoundBarStock", {"270", 0, "1", "449,23"}},
+        {"RoundBarStock", {"5", 0, "-2", "-0,308"}},
+        {"Hexagon", {"8", 0, "1", "0,435"}},
+        {"Hexagon", {"100", 1, "1000", "14,71"}},
+        {"Hexagon", {"60", 0, "2", "49"}},
+        {"Hexagon", {"21", 1, "1", "0,33333"}},
+        {"Hexagon", {"10", 0, "-2", "-1,36"}},
+        {"Balls", {"15", 0, "100", "1,4"}},
+        {"Balls", {"15", 1, "1", "71,42857"}},
+        {"Balls", {"125", 1, "1", "0,12453"}},
+        {"Balls", {"31,5", 0, " 1e3 ", "128"}},
+        {"RhombicSheet", {"2,5", 0, "1", "21"}},
+        {"RhombicSheet", {"2,5", 1, "1", "0,04762"}},
+        {"RhombicSheet", {"6,0", 0, "2", "100"}},
+        {"RhombicSheet", {"6,0", 1, "2", "0,04"}},
+        {"RhombicSheet", {"8,0", 0, "-1", "-66"}},
+        {"LentilSheet", {"12,0", 0, "1", "96,8"}},
+        {"LentilSheet", {"12,0", 1, "1", "0,01033"}},
+    };
+    for (const auto& pc : cases) {
+        const BarPage& p = Page(pc.page);
+        SCOPED_TRACE(std::string(p.id) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
+                     pc.c.quantity);
+        ui->openLink(q(p.link));
+        test::ExpectCalcCase(*ui, {p.mode, p.list, p.quantity, p.calculate, p.result}, pc.c);
+    }
+}
+
+// The user may type into an editable result; the next Calculate, Clear or mode
+// switch writes over it, except a Calculate with nothing selected on the pages
+// that then keep the result.
+TEST_F(BarResults, TypedResultIsOverwritten) {
+    for (const BarPage& p : kPages) {
+        if (p.resultReadOnly) continue;
+        SCOPED_TRACE(p.id);
+        ui->openLink(q(p.link));
+        ui->type(q(p.result), "typed");
+        ui->click(q(p.calculate));
+        EXPECT_EQ(ui->text(q(p.result)), p.nothingSelectedWrites ? q(p.noSelectionText) : q("typed"));
+        ui->type(q(p.result), "typed");
+        ui->click(q(p.clear));
+        EXPECT_EQ(ui->text(q(p.result)), "");
+        ui->type(q(p.result), "typed");
+        ui->choose(q(p.mode), 1);
+        EXPECT_EQ(ui->text(q(p.result)), "");
+        ui->choose(q(p.mode), 0);
+    }
+}
+
+}  // namespace
