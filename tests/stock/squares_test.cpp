@@ -70,6 +70,11 @@ TEST_P(SquareNote, PickSetsThePrecisionClassOfEverySize) {
         SCOPED_TRACE(item.toStdString());
         EXPECT_EQ(note(), q(item.endsWith('*') ? kIncreased : kOrdinary));
     }
+    // The longer class still fits the page.
+    ui->pick(q(p().list), q("31*"));
+    auto* note = ui->find<QLabel>(q(p().note));
+    EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text()));
+    EXPECT_LT(note->geometry().right(), note->parentWidget()->width());
 }
 
 TEST_P(SquareNote, TypingIntoTheListKeepsTheNote) {
