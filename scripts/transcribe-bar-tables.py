@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Transcribes the listed bar and sheet tables from the product documents into C++.
 
-Usage: transcribe-bar-tables.py PIECE_01_MD PIECE_02_MD [OUT_DIR]
+Usage: transcribe-bar-tables.py FIRST_MD SECOND_MD [OUT_DIR]
 
 Each table is found by the sentence that introduces it and copied cell by cell:
 item texts as written between their quotes, numbers as written, with the L
