@@ -143,6 +143,23 @@ TEST_F(PipeLinks, EachLinkShowsItsPageWhoseSurfaceWritesItsTitle) {
     }
 }
 
+// The cast-iron page's surface writes the title of the kind chosen.
+TEST_F(PipeLinks, CastIronTitleFollowsTheKind) {
+    const char* const titles[] = {"Текущий расчет: Труба чугунная, С раструбным соединением",
+                                  "Текущий расчет: Труба чугунная, Канализационная",
+                                  "Текущий расчет: Труба чугунная, Фланцевая стыкосварная"};
+    for (int kind : {1, 2, 0}) {
+        ui->openLink(U("Чугунные"));
+        ui->choose("RadioGroup37", kind);
+        EXPECT_EQ(ui->statusText(), U(titles[kind])) << "the switch itself writes it";
+        ui->openLink(U("Водогазопроводные"));
+        ui->openLink(U("Чугунные"));
+        ASSERT_EQ(ui->statusText(), "");
+        ui->hover(ui->find(U("abcPage38")), {2, 2});
+        EXPECT_EQ(ui->statusText(), U(titles[kind]));
+    }
+}
+
 // ---- Results
 
 struct Controls {

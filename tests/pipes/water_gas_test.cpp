@@ -30,10 +30,11 @@ TEST_F(PageScript, WaterGasListsAndCalculate) {
               Text(kResult, "old")}},
             // (row, -1): nothing.
             {{Click(kCalculate)}, {Text(kResult, "old")}},
-            // (row, 0): the no-selection text; any wall change unlocks the box.
-            {{Pick(kWall, "Нет выбора"), Click(kCalculate)}, {Text(kResult, "Нет выбора"), Enabled(kKeep, true)}},
+            // (row, 0): the no-selection text, the quantity never read; any wall change unlocks the box.
+            {{Pick(kWall, "Нет выбора"), Type(kQuantity, "abc"), Click(kCalculate)},
+             {Text(kResult, "Нет выбора"), Enabled(kKeep, true)}},
             // (row, wall)
-            {{Pick(kWall, "1.8"), Click(kCalculate)}, {Text(kResult, "1,11"), Text(kQuantity, "3")}},
+            {{Pick(kWall, "1.8"), Type(kQuantity, "3"), Click(kCalculate)}, {Text(kResult, "1,11"), Text(kQuantity, "3")}},
             // A later bore selects item 0 of the walls in place first: "Нет выбора" stays shown.
             {{Pick(kBore, "90")},
              {Items(kWall, "Нет выбора|3.5|4.0|4.5"), Text(kWall, "Нет выбора"), Index(kWall, "-1"),
