@@ -39,10 +39,6 @@ constexpr pages::ModeCaptions kTonneCaptions = {{
     {"Масса, в тоннах", "", "    Длина, в метрах", ""},
 }};
 
-constexpr pages::ModeDecl Mode(const char* name) {
-    return {name, "Условия расчета", {"Расчет массы по длине", "Расчет длины по массе"}};
-}
-
 constexpr pages::NoFirstKey kWarnAndShowNoWall = {
     .handled = true, .second = pages::TextReset("Не выбрано"), .warns = true};
 
@@ -51,6 +47,51 @@ struct Banner {
     const char* text;
     const char* button;
 };
+
+// What the two profile pages name apart; all else they share.
+struct ProfileNames {
+    const char* page;
+    const char* statusTitle;
+    const char* mode;
+    pages::ListDecl sizes;
+    const char* walls;
+    const char* wallsLabel;
+    const char* quantity;
+    const char* quantityCaption;
+    const char* result;
+    const char* resultCaption;
+    const char* frame;
+    const char* calculate;
+    const char* clear;
+    calc::TMassGrid grid;
+};
+
+constexpr pages::TwoKeyDecl ProfileTwoKey(const ProfileNames& n) {
+    return {
+        .page =
+            {
+                .name = n.page,
+                .statusTitle = n.statusTitle,
+                .list = n.sizes,
+                .mode = {n.mode, "Условия расчета", {"Расчет массы по длине", "Расчет длины по массе"}},
+                .quantity = {n.quantity, n.quantityCaption, nullptr},
+                .result = {n.result, n.resultCaption, nullptr, n.frame, "Итоги расчета"},
+                .calculate = {n.calculate, "Расчитать"},
+                .clear = {n.clear, "Очистить"},
+                .noSelectionText = "Нет выбора",
+                .captions = &kTonneCaptions,
+            },
+        .second = {n.walls, "Не выбрано", n.wallsLabel, "Толщина стенки, мм"},
+        .secondStartsWithItem = false,
+        .grid = n.grid,
+        .rule = pages::rules::PairOrKeep,
+        .refillReset = pages::TextReset("Не выбрано"),
+        // Clear is the page's own; these two are not used.
+        .clearFirst = pages::IndexReset,
+        .clearSecond = pages::NoReset,
+        .noFirst = kWarnAndShowNoWall,
+    };
+}
 
 struct ProfileDecl {
     PipeDecl pipe;
@@ -76,30 +117,10 @@ constexpr const char* kSquareTabOrder[] = {"RadioGroup40", "ComboBox54", "ComboB
 const ProfileDecl kSquare = {
     .pipe =
         {
-            .two =
-                {
-                    .page =
-                        {
-                            .name = "abcPage40",
-                            .statusTitle = "Текущий расчет: Трубы профильные стальные квадратные. ГОСТ 8639-82   ",
-                            .list = {"ComboBox54", "Не выбрано", "Label233", "Наружний размер,мм"},
-                            .mode = Mode("RadioGroup40"),
-                            .quantity = {"Edit78", "Label239", nullptr},
-                            .result = {"Edit79", "Label240", nullptr, "GroupBox40", "Итоги расчета"},
-                            .calculate = {"Button79", "Расчитать"},
-                            .clear = {"Button80", "Очистить"},
-                            .noSelectionText = "Нет выбора",
-                            .captions = &kTonneCaptions,
-                        },
-                    .second = {"ComboBox55", "Не выбрано", "Label234", "Толщина стенки, мм"},
-                    .secondStartsWithItem = false,
-                    .grid = kSquareProfilePipes,
-                    .rule = pages::rules::PairOrKeep,
-                    .refillReset = pages::TextReset("Не выбрано"),
-                    .clearFirst = pages::IndexReset,
-                    .clearSecond = pages::NoReset,
-                    .noFirst = kWarnAndShowNoWall,
-                },
+            .two = ProfileTwoKey({"abcPage40", "Текущий расчет: Трубы профильные стальные квадратные. ГОСТ 8639-82   ",
+                                  "RadioGroup40", {"ComboBox54", "Не выбрано", "Label233", "Наружний размер,мм"},
+                                  "ComboBox55", "Label234", "Edit78", "Label239", "Edit79", "Label240", "GroupBox40",
+                                  "Button79", "Button80", kSquareProfilePipes}),
             .labels = {},
             .places = kSquarePlaces,
             .tabOrder = kSquareTabOrder,
@@ -125,30 +146,10 @@ constexpr const char* kRectangularTabOrder[] = {"RadioGroup41", "ComboBox56", "C
 const ProfileDecl kRectangular = {
     .pipe =
         {
-            .two =
-                {
-                    .page =
-                        {
-                            .name = "abcPage41",
-                            .statusTitle = "Текущий расчет: Трубы профильные стальные прямоугольные. ГОСТ 8645-68",
-                            .list = {"ComboBox56", "Не выбрано", "Label246", "Наружние размеры,мм"},
-                            .mode = Mode("RadioGroup41"),
-                            .quantity = {"Edit80", "Label248", nullptr},
-                            .result = {"Edit81", "Label249", nullptr, "GroupBox41", "Итоги расчета"},
-                            .calculate = {"Button81", "Расчитать"},
-                            .clear = {"Button82", "Очистить"},
-                            .noSelectionText = "Нет выбора",
-                            .captions = &kTonneCaptions,
-                        },
-                    .second = {"ComboBox57", "Не выбрано", "Label247", "Толщина стенки, мм"},
-                    .secondStartsWithItem = false,
-                    .grid = kRectangularProfilePipes,
-                    .rule = pages::rules::PairOrKeep,
-                    .refillReset = pages::TextReset("Не выбрано"),
-                    .clearFirst = pages::IndexReset,
-                    .clearSecond = pages::NoReset,
-                    .noFirst = kWarnAndShowNoWall,
-                },
+            .two = ProfileTwoKey({"abcPage41", "Текущий расчет: Трубы профильные стальные прямоугольные. ГОСТ 8645-68",
+                                  "RadioGroup41", {"ComboBox56", "Не выбрано", "Label246", "Наружние размеры,мм"},
+                                  "ComboBox57", "Label247", "Edit80", "Label248", "Edit81", "Label249", "GroupBox41",
+                                  "Button81", "Button82", kRectangularProfilePipes}),
             .labels = {},
             .places = kRectangularPlaces,
             .tabOrder = kRectangularTabOrder,

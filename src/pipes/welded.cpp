@@ -25,7 +25,45 @@ namespace {
 
 using platform::U;
 
-constexpr pages::NoFirstKey kWarnAndSelectNoWall = {.handled = true, .second = pages::IndexReset, .warns = true};
+// What the two welded pages name apart; all else they share.
+struct WeldedNames {
+    const char* page;
+    const char* statusTitle;
+    const char* mode;
+    const char* diameters;
+    const char* diametersLabel;
+    const char* walls;
+    const char* wallsLabel;
+    pages::QuantityDecl quantity;
+    pages::ResultDecl result;
+    const char* calculate;
+    const char* clear;
+    calc::TMassGrid grid;
+};
+
+constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
+    return {
+        .page =
+            {
+                .name = n.page,
+                .statusTitle = n.statusTitle,
+                .list = {n.diameters, "Не выбрано", n.diametersLabel, "Наружний диаметр"},
+                .mode = {n.mode},
+                .quantity = n.quantity,
+                .result = n.result,
+                .calculate = {n.calculate, "&Расчитать"},
+                .clear = {n.clear, "&Очистить"},
+                .noSelectionText = "Нет выбора",
+            },
+        .second = {n.walls, "Не выбрано", n.wallsLabel, "Толщина стенки"},
+        .grid = n.grid,
+        .rule = pages::rules::PairOrKeep,
+        .refillReset = pages::IndexReset,
+        .clearFirst = pages::IndexReset,
+        .clearSecond = pages::IndexReset,
+        .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
+    };
+}
 
 // ---- Spiral seam
 
@@ -46,28 +84,9 @@ constexpr const char* kSpiralTabOrder[] = {"RadioGroup35", "ComboBox46", "ComboB
                                            "GroupBox36",   "Button71",   "Button72"};
 
 const PipeDecl kSpiral = {
-    .two =
-        {
-            .page =
-                {
-                    .name = "abcPage36",
-                    .statusTitle = "Текущий расчет: Труба электросварная со спиральным швом",
-                    .list = {"ComboBox46", "Не выбрано", "Label202", "Наружний диаметр"},
-                    .mode = {"RadioGroup35"},
-                    .quantity = {"Edit70", "Label206", "Label207"},
-                    .result = {"Edit71", "Label208", "Label209", "GroupBox36"},
-                    .calculate = {"Button71", "&Расчитать"},
-                    .clear = {"Button72", "&Очистить"},
-                    .noSelectionText = "Нет выбора",
-                },
-            .second = {"ComboBox47", "Не выбрано", "Label203", "Толщина стенки"},
-            .grid = kSpiralSeamPipes,
-            .rule = pages::rules::PairOrKeep,
-            .refillReset = pages::IndexReset,
-            .clearFirst = pages::IndexReset,
-            .clearSecond = pages::IndexReset,
-            .noFirst = kWarnAndSelectNoWall,
-        },
+    .two = WeldedTwoKey({"abcPage36", "Текущий расчет: Труба электросварная со спиральным швом", "RadioGroup35",
+                         "ComboBox46", "Label202", "ComboBox47", "Label203", {"Edit70", "Label206", "Label207"},
+                         {"Edit71", "Label208", "Label209", "GroupBox36"}, "Button71", "Button72", kSpiralSeamPipes}),
     .labels = kSpiralLabels,
     .places = kSpiralPlaces,
     .tabOrder = kSpiralTabOrder,
@@ -92,28 +111,9 @@ constexpr const char* kStraightTabOrder[] = {"Button73",   "Button74",   "GroupB
                                              "ComboBox48", "ComboBox49", "RadioGroup36"};
 
 const PipeDecl kStraight = {
-    .two =
-        {
-            .page =
-                {
-                    .name = "abcPage37",
-                    .statusTitle = "Текущий расчет: Труба элетросварная прямошовная",
-                    .list = {"ComboBox48", "Не выбрано", "Label216", "Наружний диаметр"},
-                    .mode = {"RadioGroup36"},
-                    .quantity = {"Edit73", "Label213", "Label212"},
-                    .result = {"Edit72", "Label210", "Label211", "GroupBox37"},
-                    .calculate = {"Button74", "&Расчитать"},
-                    .clear = {"Button73", "&Очистить"},
-                    .noSelectionText = "Нет выбора",
-                },
-            .second = {"ComboBox49", "Не выбрано", "Label217", "Толщина стенки"},
-            .grid = kStraightSeamPipes,
-            .rule = pages::rules::PairOrKeep,
-            .refillReset = pages::IndexReset,
-            .clearFirst = pages::IndexReset,
-            .clearSecond = pages::IndexReset,
-            .noFirst = kWarnAndSelectNoWall,
-        },
+    .two = WeldedTwoKey({"abcPage37", "Текущий расчет: Труба элетросварная прямошовная", "RadioGroup36", "ComboBox48",
+                         "Label216", "ComboBox49", "Label217", {"Edit73", "Label213", "Label212"},
+                         {"Edit72", "Label210", "Label211", "GroupBox37"}, "Button74", "Button73", kStraightSeamPipes}),
     .labels = kStraightLabels,
     .places = kStraightPlaces,
     .tabOrder = kStraightTabOrder,
