@@ -1,5 +1,6 @@
 #include "app/pagelist.h"
 
+#include "pipes/pipes.h"
 #include "sections/angles.h"
 #include "sections/beam_series.h"
 #include "sections/beams.h"
@@ -27,11 +28,11 @@ const std::array<PageLink, 36> kPageLinks = {{
     {3, "Круглый", "abcPage31", stock::MakeRoundBarStockPage},
     {4, "Железнодорожный", "abcPage32", sections::MakeRailwayRailPage},
     {4, "Крановые", "abcPage33", sections::MakeCraneRailPage},
-    {5, "Водогазопроводные", "abcPage34", nullptr},
+    {5, "Водогазопроводные", "abcPage34", pipes::MakeWaterGasPipePage},
     {5, "Стальные бесшовные", "abcPage35", nullptr},
-    {5, "Электросварные со спиральным швом", "abcPage36", nullptr},
-    {5, "Электросварные прямошовные", "abcPage37", nullptr},
-    {5, "Чугунные", "abcPage38", nullptr},
+    {5, "Электросварные со спиральным швом", "abcPage36", pipes::MakeSpiralSeamPipePage},
+    {5, "Электросварные прямошовные", "abcPage37", pipes::MakeStraightSeamPipePage},
+    {5, "Чугунные", "abcPage38", pipes::MakeCastIronPipePage},
     {6, "Равнополочные", "abcPage18", sections::MakeEqualAnglePage},
     {6, "Неравнополочные", "abcPage22", sections::MakeUnequalAnglePage},
     {6, "Гнутый равнополочный", "abcPage23", sections::MakeBentAnglePage},
@@ -41,8 +42,8 @@ const std::array<PageLink, 36> kPageLinks = {{
     {7, "Специальные для вогоностроения", "abcPage17", sections::MakeWagonChannelPage},
     {8, "Арматура", "abcPage11", sections::MakeReinforcingBarPage},
     {9, "Полоса", "abcPage8", nullptr},
-    {10, "Квадратные", "abcPage40", nullptr},
-    {10, "Прямоугольные", "abcPage41", nullptr},
+    {10, "Квадратные", "abcPage40", pipes::MakeSquareProfilePipePage},
+    {10, "Прямоугольные", "abcPage41", pipes::MakeRectangularProfilePipePage},
     {11, "Шестигранник", "abcPage7", stock::MakeHexagonBarPage},
     {12, "Квадрат обыкновенный", "abcPage25", stock::MakeOrdinarySquarePage},
     {12, "Квадрат калиброванный", "abcPage26", stock::MakeCalibratedSquarePage},

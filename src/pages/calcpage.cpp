@@ -1,6 +1,7 @@
 #include "pages/calcpage.h"
 
 #include "calc/quantity.h"
+#include "platform/dialogs.h"
 #include "platform/statusbar.h"
 #include "platform/text.h"
 
@@ -69,8 +70,9 @@ void TCalcPage::build() {
     const QRect quantityRect = twoKeys ? layout::kQuantity2 : layout::kQuantity1;
     quantityCaption_ = LabelAt(page_.quantity.caption, start.quantityCaption, this, quantityAt);
     quantity_ = new TEdit(U(page_.quantity.field), QStringLiteral("1"), this, quantityRect);
-    quantityUnit_ = LabelAt(page_.quantity.unit, start.quantityUnit, this,
-                            {quantityRect.right() + 1 + layout::kUnitGap, quantityRect.top() + 3});
+    if (page_.quantity.unit)
+        quantityUnit_ = LabelAt(page_.quantity.unit, start.quantityUnit, this,
+                                {quantityRect.right() + 1 + layout::kUnitGap, quantityRect.top() + 3});
     if (!twoKeys) {
         // A list caption wider than the list pushes the quantity column right; its
         // field gives up as much width, so the unit keeps its place.
@@ -86,8 +88,9 @@ void TCalcPage::build() {
     resultCaption_ = LabelAt(page_.result.caption, start.resultCaption, resultFrame_, layout::kResultCaption);
     result_ = new TEdit(U(page_.result.field), QString(), resultFrame_, layout::kResult);
     result_->setReadOnly(page_.result.readOnly);
-    resultUnit_ = LabelAt(page_.result.unit, start.resultUnit, resultFrame_,
-                          {layout::kResult.right() + 1 + layout::kUnitGap, layout::kResult.top() + 3});
+    if (page_.result.unit)
+        resultUnit_ = LabelAt(page_.result.unit, start.resultUnit, resultFrame_,
+                              {layout::kResult.right() + 1 + layout::kUnitGap, layout::kResult.top() + 3});
 
     calculate_ = new TButton(U(page_.calculate.name), U(page_.calculate.caption), this, layout::kCalculate);
     clear_ = new TButton(U(page_.clear.name), U(page_.clear.caption), this, layout::kClear);
@@ -101,9 +104,9 @@ void TCalcPage::CaptionSwap() {
     // Set from the mode, never exchanged, so repeated switches always end right.
     const ModeTexts& texts = (*page_.captions)[mode_->itemIndex() == 0 ? 0 : 1];
     quantityCaption_->setCaption(U(texts.quantityCaption));
-    quantityUnit_->setCaption(U(texts.quantityUnit));
+    if (quantityUnit_) quantityUnit_->setCaption(U(texts.quantityUnit));
     resultCaption_->setCaption(U(texts.resultCaption));
-    resultUnit_->setCaption(U(texts.resultUnit));
+    if (resultUnit_) resultUnit_->setCaption(U(texts.resultUnit));
 }
 
 void TCalcPage::ModeSwitch() {
@@ -182,7 +185,7 @@ TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell) : TCalcPage(decl.pag
 
 void TwoKeyPage::buildLists() {
     QStringList firstItems{U(page_.noSelectionItem)};
-    for (const calc::TGridRow& row : two_.grid) firstItems << U(row.item);
+    for (const calc::TGridRow& row : grid()) firstItems << U(row.item);
     firstLabel_ = LabelAt(page_.list.label, page_.list.labelText, this, layout::kListLabel);
     first_ = new TComboBox(U(page_.list.name), U(page_.list.text), firstItems, this, layout::kList);
     secondLabel_ = LabelAt(two_.second.label, two_.second.labelText, this, layout::kSecondLabel);
@@ -199,8 +202,12 @@ void TwoKeyPage::Refill() {
     ResetList(second_, two_.refillReset);
     if (two_.refillClearsResult) result_->setText(QString());
     const int k = first_->itemIndex();
-    const calc::TGridRow* row = calc::RowAt(two_.grid, k);
+    const calc::TGridRow* row = calc::RowAt(grid(), k);
     if (!row && !(k == 0 && two_.refillOnNoSelectionItem)) return;
+    FillSecond(row);
+}
+
+void TwoKeyPage::FillSecond(const calc::TGridRow* row) {
     second_->emptyItems();
     second_->appendItem(U(two_.secondNoSelectionItem));
     if (row)
@@ -209,10 +216,17 @@ void TwoKeyPage::Refill() {
 
 void TwoKeyPage::Calculate() {
     const int k = first_->itemIndex();
+    if (k == 0 && two_.noFirst.handled) {
+        ResetList(second_, two_.noFirst.second);
+        WriteResult(Outcome::NoSelection, nullptr);
+        // The box comes after the text, so the text is already there while it shows.
+        if (two_.noFirst.warns && shell_.warning) shell_.warning->execute();
+        return;
+    }
     const int t = second_->itemIndex();
-    const calc::TGridRow* row = calc::RowAt(two_.grid, k);
+    const calc::TGridRow* row = calc::RowAt(grid(), k);
     const calc::TMassRow* cell = row ? calc::RowAt(row->cells, t) : nullptr;
-    const Outcome outcome = two_.rule(k, t, two_.grid);
+    const Outcome outcome = two_.rule(k, t, grid());
     // A rule can only compute a pair the grid holds.
     WriteResult(outcome == Outcome::Compute && !cell ? Outcome::Nothing : outcome, cell);
 }

@@ -53,13 +53,13 @@ struct ModeDecl {
 struct QuantityDecl {
     const char* field;
     const char* caption;
-    const char* unit;
+    const char* unit;  // nullptr: no unit label, the caption names the unit
 };
 
 struct ResultDecl {
     const char* field;
     const char* caption;
-    const char* unit;
+    const char* unit;  // nullptr: no unit label, the caption names the unit
     const char* frame;
     const char* frameCaption = "Итоги расчета:";
     bool readOnly = false;
@@ -172,6 +172,14 @@ protected:
 
 using Rule = Outcome (*)(int first, int second, calc::TMassGrid grid);
 
+// What Calculate does with the first list at its item 0 when the rule does not decide it:
+// reset the dependent list, write the no-selection text, then maybe show the warning box.
+struct NoFirstKey {
+    bool handled = false;  // false: the rule decides
+    ListReset second = NoReset;
+    bool warns = false;
+};
+
 struct TwoKeyDecl {
     PageDecl page;
     ListDecl second;
@@ -187,6 +195,7 @@ struct TwoKeyDecl {
     bool refillOnNoSelectionItem = false;  // first index 0 leaves only the no-selection item
     ListReset clearFirst;
     ListReset clearSecond;
+    NoFirstKey noFirst = {};
 };
 
 class TwoKeyPage : public TCalcPage {
@@ -199,6 +208,10 @@ protected:
     void Calculate() override;
     void Clear() override;
     void Refill();
+    // The dependent list's items after a refill: its no-selection item, then the row's.
+    void FillSecond(const calc::TGridRow* row);
+    // The grid the lists and Calculate go by; a page with kinds switches it.
+    virtual calc::TMassGrid grid() const { return two_.grid; }
 
     const TwoKeyDecl& two_;
     platform::TComboBox* second_ = nullptr;

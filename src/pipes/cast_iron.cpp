@@ -1,0 +1,165 @@
+// Cast-iron pipes of three kinds, by nominal bore; every bore has one wall.
+//
+// What each event does, by the kind k, the bore index b and the wall index w
+// (-1 nothing selected, 0 the no-selection item, a row of kind k's table, or its one wall):
+//
+//   kind switch   both lists show "Не выбрано"; the status line takes the kind's title;
+//                 kind 0 shows the read-out with "0.0", kinds 1 and 2 hide it; the bore
+//                 list is rebuilt: "Нет выбора" and the kind's bores, nothing selected.
+//                 The wall list keeps its items; quantity and result stay.
+//   bore change   wall list shows "Не выбрано"; for a row: kind 0 shows the row's outer
+//                 diameter, and the wall list is rebuilt ("Нет выбора" and the one wall,
+//                 nothing selected); for b = 0 or -1 items and read-out stay.
+//   wall change   result empty; the quantity stays.
+//   Clear         both lists item 0 (no rebuild; an empty wall list selects nothing),
+//                 quantity "1", result empty, read-out "0.0". Kind, mode, captions stay.
+//   mode switch   Clear, then the captions of the new mode.
+//   Calculate     b not a row of kind k (0, -1, beyond): nothing at all, no box;
+//                 b a row, w = 0: "Нет выбора"; w = 1: the product; w = -1: nothing.
+#include <array>
+
+#include "pipes/pipepage.h"
+#include "pipes/pipe_tables.h"
+#include "pipes/pipes.h"
+#include "platform/statusbar.h"
+#include "platform/text.h"
+
+namespace pipes {
+
+namespace {
+
+using platform::U;
+
+struct Kind {
+    const char* item;
+    const char* statusTitle;
+    calc::TMassGrid grid;
+};
+
+const std::array<Kind, 3> kKinds = {{
+    {"С раструбным соединением", "Текущий расчет: Труба чугунная, С раструбным соединением", kCastIronSocketPipes},
+    {"Канализационная", "Текущий расчет: Труба чугунная, Канализационная", kCastIronSewerPipes},
+    {"Фланцевая стыкосварная", "Текущий расчет: Труба чугунная, Фланцевая стыкосварная", kCastIronFlangedPipes},
+}};
+
+// The bore list the window starts with: the socket kind's bores, without decimals.
+constexpr const char* kStartBores[] = {"Не выбрано", "65", "100", "150", "200", "250", "300", "400"};
+
+constexpr LabelDecl kLabels[] = {
+    {"Label219", "мм."},
+    {"Label221", "мм."},
+    {"Label229", "Наружний диаметр", nullptr, true},
+    {"Label231", "0.0"},
+    {"Label230", "мм.", nullptr, true},
+};
+
+// The two radio groups do not fit side by side: the kinds take the top row and the
+// mode group moves down beside the read-out, which the quantity follows; the result
+// frame, which needs only one row, gives up some height. The lists keep their columns
+// and the buttons their place.
+constexpr Place kPlaces[] = {
+    {"RadioGroup37", {16, 8, 321, 105}},  {"Label218", {24, 120, 0, 0}},        {"ComboBox50", {24, 136, 89, 21}},
+    {"Label219", {128, 144, 0, 0}},       {"Label220", {208, 120, 0, 0}},       {"ComboBox51", {208, 136, 89, 21}},
+    {"Label221", {304, 144, 0, 0}},       {"Label229", {24, 164, 0, 0}},        {"Label231", {56, 180, 0, 0}},
+    {"Label230", {92, 180, 0, 0}},        {"RadioGroup38", {187, 164, 150, 85}}, {"Label222", {24, 200, 0, 0}},
+    {"Edit74", {24, 216, 65, 21}},        {"Label223", {96, 220, 0, 0}},        {"GroupBox38", {16, 256, 321, 65}},
+    {"Label224", {16, 32, 0, 0}},         {"Edit75", {72, 32, 121, 21}},        {"Label225", {208, 32, 0, 0}},
+    {"Button75", {160, 336, 75, 25}},     {"Button76", {248, 336, 75, 25}},
+};
+
+constexpr const char* kTabOrder[] = {"RadioGroup37", "RadioGroup38", "Edit74",     "GroupBox38",
+                                     "Button75",     "Button76",     "ComboBox50", "ComboBox51"};
+
+const PipeDecl kDecl = {
+    .two =
+        {
+            .page =
+                {
+                    .name = "abcPage38",
+                    .statusTitle = "",  // follows the kind
+                    .list = {"ComboBox50", "Не выбрано", "Label218", "Условный проход"},
+                    .mode = {"RadioGroup38"},
+                    .quantity = {"Edit74", "Label222", "Label223"},
+                    .result = {"Edit75", "Label224", "Label225", "GroupBox38"},
+                    .calculate = {"Button75", "&Расчитать"},
+                    .clear = {"Button76", "&Очистить"},
+                    .noSelectionText = "Нет выбора",
+                },
+            .second = {"ComboBox51", "Не выбрано", "Label220", "Толщина стенки"},
+            .secondStartsWithItem = false,
+            .grid = kCastIronSocketPipes,
+            .rule = pages::rules::PairOrKeep,
+            .refillReset = pages::TextReset("Не выбрано"),
+            .clearFirst = pages::IndexReset,
+            .clearSecond = pages::IndexReset,
+        },
+    .labels = kLabels,
+    .places = kPlaces,
+    .tabOrder = kTabOrder,
+};
+
+class CastIronPipePage : public PipePage {
+public:
+    explicit CastIronPipePage(pages::Shell shell) : PipePage(kDecl, shell) {}
+
+protected:
+    void build() override {
+        // Made first, so that it heads the tab order as it heads the page.
+        QStringList kinds;
+        for (const Kind& k : kKinds) kinds << U(k.item);
+        RadioGroup37 = new platform::TRadioGroup(QStringLiteral("RadioGroup37"), U("Труба чугунная"), kinds, this);
+        RadioGroup37->onClick = [this] { RadioGroup37Click(); };
+        PipePage::build();
+    }
+    void buildExtras() override {
+        first_->emptyItems();
+        for (const char* item : kStartBores) first_->appendItem(U(item));
+        readOut_ = {label("Label229"), label("Label231"), label("Label230")};
+        diameter_ = readOut_[1];
+        first_->onChange = [this] { ComboBox50Change(); };
+        second_->onChange = [this] { result_->setText(QString()); };
+    }
+    calc::TMassGrid grid() const override { return kind().grid; }
+    QString statusTitle() const override { return U(kind().statusTitle); }
+    void Clear() override { Button76Click(); }
+
+private:
+    const Kind& kind() const {
+        // Before the page is built there is no group yet: kind 0, as at start.
+        return kKinds[static_cast<std::size_t>(RadioGroup37 ? RadioGroup37->itemIndex() : 0)];
+    }
+
+    void RadioGroup37Click() {
+        first_->setText(U("Не выбрано"));
+        second_->setText(U("Не выбрано"));
+        if (shell_.status) shell_.status->setSimpleText(statusTitle());
+        const bool socket = RadioGroup37->itemIndex() == 0;
+        for (platform::TLabel* l : readOut_) l->setVisible(socket);
+        if (socket) diameter_->setCaption(QStringLiteral("0.0"));
+        first_->emptyItems();
+        first_->appendItem(U("Нет выбора"));
+        for (const calc::TGridRow& row : grid()) first_->appendItem(U(row.item));
+    }
+
+    void ComboBox50Change() {
+        const calc::TGridRow* row = firstRow();
+        if (row && RadioGroup37->itemIndex() == 0)
+            diameter_->setCaption(U(kCastIronSocketOuterDiameters[firstIndex() - 1]));
+        Refill();
+    }
+
+    void Button76Click() {
+        PipePage::Clear();
+        diameter_->setCaption(QStringLiteral("0.0"));
+    }
+
+    platform::TRadioGroup* RadioGroup37 = nullptr;
+    std::array<platform::TLabel*, 3> readOut_{};
+    platform::TLabel* diameter_ = nullptr;
+};
+
+}  // namespace
+
+platform::TabcPage* MakeCastIronPipePage(pages::Shell shell) { return new CastIronPipePage(shell); }
+
+}  // namespace pipes

@@ -1,0 +1,239 @@
+// Square and rectangular profile pipes by outer size and wall. By mass the
+// quantity is in tonnes and the stored inverse is metres per tonne.
+//
+// What each event does, by the size index s and the wall index w
+// (-1 nothing selected, 0 the no-selection item, a row or a wall of the row):
+//
+//   size change   wall list shows "Не выбрано"; for a row it is rebuilt ("Нет выбора"
+//                 and the row's walls, nothing selected); for s = 0 or -1 it keeps its
+//                 items. Quantity and result stay.
+//   wall change   result empty.
+//   Clear         size list item 0, wall list emptied and showing "Не выбрано",
+//                 result empty, quantity "1".
+//   mode switch   Clear, then the captions of the new mode.
+//   Calculate     s = 0: wall list shows "Не выбрано", result "Нет выбора", then the
+//                 warning box; s a row, w = 0: "Нет выбора"; s a row, w a wall: the
+//                 product; s = -1, w = -1 or beyond the row's walls: the result keeps
+//                 its text.
+//   banner        hidden and still until its button is clicked, which nothing can do
+//                 while the button stays hidden; a click on the banner hides it again.
+#include <QPainter>
+
+#include "pipes/pipepage.h"
+#include "pipes/pipe_tables.h"
+#include "pipes/pipes.h"
+#include "platform/scrollinglabel.h"
+#include "platform/speedbutton.h"
+#include "platform/text.h"
+
+namespace pipes {
+
+namespace {
+
+using platform::U;
+
+// The unit is part of each caption; the result caption's leading blanks centre it
+// over the field.
+constexpr pages::ModeCaptions kTonneCaptions = {{
+    {"Длина, в метрах", "", "Масса, в килограммах", ""},
+    {"Масса, в тоннах", "", "    Длина, в метрах", ""},
+}};
+
+constexpr pages::NoFirstKey kWarnAndShowNoWall = {
+    .handled = true, .second = pages::TextReset("Не выбрано"), .warns = true};
+
+struct Banner {
+    const char* name;
+    const char* text;
+    const char* button;
+};
+
+// What the two profile pages name apart; all else they share.
+struct ProfileNames {
+    const char* page;
+    const char* statusTitle;
+    const char* mode;
+    pages::ListDecl sizes;
+    const char* walls;
+    const char* wallsLabel;
+    const char* quantity;
+    const char* quantityCaption;
+    const char* result;
+    const char* resultCaption;
+    const char* frame;
+    const char* calculate;
+    const char* clear;
+    calc::TMassGrid grid;
+};
+
+constexpr pages::TwoKeyDecl ProfileTwoKey(const ProfileNames& n) {
+    return {
+        .page =
+            {
+                .name = n.page,
+                .statusTitle = n.statusTitle,
+                .list = n.sizes,
+                .mode = {n.mode, "Условия расчета", {"Расчет массы по длине", "Расчет длины по массе"}},
+                .quantity = {n.quantity, n.quantityCaption, nullptr},
+                .result = {n.result, n.resultCaption, nullptr, n.frame, "Итоги расчета"},
+                .calculate = {n.calculate, "Расчитать"},
+                .clear = {n.clear, "Очистить"},
+                .noSelectionText = "Нет выбора",
+                .captions = &kTonneCaptions,
+            },
+        .second = {n.walls, "Не выбрано", n.wallsLabel, "Толщина стенки, мм"},
+        .secondStartsWithItem = false,
+        .grid = n.grid,
+        .rule = pages::rules::PairOrKeep,
+        .refillReset = pages::TextReset("Не выбрано"),
+        // Clear is the page's own; these two are not used.
+        .clearFirst = pages::IndexReset,
+        .clearSecond = pages::NoReset,
+        .noFirst = kWarnAndShowNoWall,
+    };
+}
+
+struct ProfileDecl {
+    PipeDecl pipe;
+    Banner banner;
+};
+
+// ---- Square
+
+// As the page was drawn, but the result frame's caption and field move down below
+// the frame's top line, which runs lower here.
+constexpr Place kSquarePlaces[] = {
+    {"RadioGroup40", {16, 16, 321, 81}},       {"Label233", {24, 112, 105, 13}},   {"ComboBox54", {24, 128, 105, 21}},
+    {"Label234", {216, 112, 102, 13}},         {"ComboBox55", {216, 128, 105, 21}}, {"Label239", {128, 160, 84, 13}},
+    {"Edit78", {112, 176, 113, 21}},           {"GroupBox40", {16, 232, 321, 73}},  {"Label240", {96, 20, 111, 13}},
+    {"Edit79", {96, 36, 113, 21}},             {"BUScrollingLabel2", {16, 312, 321, 13}},
+    {"SpeedButton1", {16, 336, 23, 22}},       {"Button79", {176, 336, 75, 25}},    {"Button80", {256, 336, 75, 25}},
+};
+
+// The result frame comes before the quantity.
+constexpr const char* kSquareTabOrder[] = {"RadioGroup40", "ComboBox54", "ComboBox55", "GroupBox40",
+                                           "Edit78",       "Button79",   "Button80"};
+
+const ProfileDecl kSquare = {
+    .pipe =
+        {
+            .two = ProfileTwoKey({"abcPage40", "Текущий расчет: Трубы профильные стальные квадратные. ГОСТ 8639-82   ",
+                                  "RadioGroup40", {"ComboBox54", "Не выбрано", "Label233", "Наружний размер,мм"},
+                                  "ComboBox55", "Label234", "Edit78", "Label239", "Edit79", "Label240", "GroupBox40",
+                                  "Button79", "Button80", kSquareProfilePipes}),
+            .labels = {},
+            .places = kSquarePlaces,
+            .tabOrder = kSquareTabOrder,
+        },
+    .banner = {"BUScrollingLabel2", "Трубы профильные стальные квадратные. ГОСТ 8639-82   ", "SpeedButton1"},
+};
+
+// ---- Rectangular
+
+// As the square page: the result frame's caption and field lower; the wall list's
+// title moves left to stay on the page.
+constexpr Place kRectangularPlaces[] = {
+    {"RadioGroup41", {16, 16, 321, 81}},       {"Label246", {16, 112, 113, 13}},   {"ComboBox56", {16, 128, 113, 21}},
+    {"Label247", {216, 112, 102, 13}},         {"ComboBox57", {224, 128, 105, 21}}, {"Label248", {128, 160, 84, 13}},
+    {"Edit80", {112, 176, 113, 21}},           {"GroupBox41", {16, 232, 321, 73}},  {"Label249", {96, 20, 111, 13}},
+    {"Edit81", {96, 36, 113, 21}},             {"BUScrollingLabel1", {16, 312, 321, 13}},
+    {"SpeedButton2", {16, 336, 23, 22}},       {"Button81", {176, 336, 75, 25}},    {"Button82", {256, 336, 75, 25}},
+};
+
+constexpr const char* kRectangularTabOrder[] = {"RadioGroup41", "ComboBox56", "ComboBox57", "Edit80",
+                                                "GroupBox41",   "Button81",   "Button82"};
+
+const ProfileDecl kRectangular = {
+    .pipe =
+        {
+            .two = ProfileTwoKey({"abcPage41", "Текущий расчет: Трубы профильные стальные прямоугольные. ГОСТ 8645-68",
+                                  "RadioGroup41", {"ComboBox56", "Не выбрано", "Label246", "Наружние размеры,мм"},
+                                  "ComboBox57", "Label247", "Edit80", "Label248", "Edit81", "Label249", "GroupBox41",
+                                  "Button81", "Button82", kRectangularProfilePipes}),
+            .labels = {},
+            .places = kRectangularPlaces,
+            .tabOrder = kRectangularTabOrder,
+        },
+    .banner = {"BUScrollingLabel1", "Трубы профильные стальные прямоугольные. ГОСТ 8645-68   ", "SpeedButton2"},
+};
+
+// A red question mark on a yellow disc, and its grey form for the disabled state.
+QPixmap QuestionGlyphs() {
+    constexpr int kSide = 16;
+    QPixmap strip(2 * kSide, kSide);
+    strip.fill(Qt::transparent);
+    QPainter p(&strip);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    const QColor discs[2] = {QColor(0xff, 0xd8, 0x00), QColor(0xc8, 0xc8, 0xc8)};
+    const QColor marks[2] = {QColor(0xd0, 0x00, 0x00), QColor(0x80, 0x80, 0x80)};
+    for (int i = 0; i < 2; ++i) {
+        const QRectF cell(i * kSide + 1, 1, kSide - 2, kSide - 2);
+        p.setPen(marks[i].darker(120));
+        p.setBrush(discs[i]);
+        p.drawEllipse(cell);
+        p.setPen(marks[i]);
+        p.drawText(cell, Qt::AlignCenter, QStringLiteral("?"));
+    }
+    return strip;
+}
+
+class ProfilePipePage : public PipePage {
+public:
+    ProfilePipePage(const ProfileDecl& decl, pages::Shell shell) : PipePage(decl.pipe, shell), profile_(decl) {}
+
+protected:
+    void buildExtras() override {
+        second_->onChange = [this] { result_->setText(QString()); };
+
+        banner_ = new platform::TBUScrollingLabel(U(profile_.banner.name), U(profile_.banner.text), this);
+        banner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        banner_->setCursor(Qt::PointingHandCursor);
+        banner_->setToolTip(U("Отключить данные по ГОСТ"));
+        banner_->setStatusTip(banner_->toolTip());
+        banner_->setScrollInterval(150);
+        banner_->setScrollDirection(platform::TBUScrollingLabel::sdRightToLeft);
+        banner_->setVisible(false);
+        banner_->onClick = [this] { BannerClick(); };
+
+        button_ = new platform::TSpeedButton(U(profile_.banner.button), this);
+        button_->setGlyph(QuestionGlyphs(), 2);
+        button_->setVisible(false);
+        button_->onClick = [this] { SpeedButtonClick(); };
+    }
+
+    void Clear() override {
+        first_->setItemIndex(0);
+        second_->emptyItems();
+        second_->setText(U("Не выбрано"));
+        ResetInputs();
+    }
+
+private:
+    // SpeedButton1Click and SpeedButton2Click.
+    void SpeedButtonClick() {
+        banner_->setVisible(true);
+        banner_->setScrolling(true);
+    }
+    // BUScrollingLabel2Click and BUScrollingLabel1Click.
+    void BannerClick() {
+        banner_->setVisible(false);
+        banner_->setScrolling(false);
+    }
+
+    const ProfileDecl& profile_;
+    platform::TBUScrollingLabel* banner_ = nullptr;
+    platform::TSpeedButton* button_ = nullptr;
+};
+
+}  // namespace
+
+platform::TabcPage* MakeSquareProfilePipePage(pages::Shell shell) { return new ProfilePipePage(kSquare, shell); }
+platform::TabcPage* MakeRectangularProfilePipePage(pages::Shell shell) {
+    return new ProfilePipePage(kRectangular, shell);
+}
+
+}  // namespace pipes

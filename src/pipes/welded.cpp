@@ -1,0 +1,170 @@
+// Electric-welded pipes by outer diameter and wall: spiral seam and straight seam.
+//
+// What each event does, by the diameter index d and the wall index w
+// (-1 nothing selected, 0 the no-selection item, a row or a wall of the row):
+//
+//   diameter change  wall list item 0 selected (it shows "Не выбрано" while it holds only
+//                    its first item, "Нет выбора" after), quantity "1", result empty;
+//                    for a row the wall list is rebuilt, nothing selected after; for
+//                    d = 0 or -1 it keeps its items. The keep box is not read.
+//   wall change      result empty; quantity "1" unless the spiral page's keep box is ticked.
+//   Clear            both lists item 0 (no rebuild), quantity "1", result empty; the
+//                    spiral page also unticks its keep box. Mode and captions stay.
+//   mode switch      Clear, then the captions of the new mode.
+//   Calculate        d = 0: wall list item 0, result "Нет выбора", then the warning box;
+//                    d a row, w = 0: "Нет выбора"; d a row, w a wall: the product;
+//                    d = -1, w = -1 or beyond the row's walls: the result keeps its text.
+#include "pipes/pipepage.h"
+#include "pipes/pipe_tables.h"
+#include "pipes/pipes.h"
+#include "platform/text.h"
+
+namespace pipes {
+
+namespace {
+
+using platform::U;
+
+// What the two welded pages name apart; all else they share.
+struct WeldedNames {
+    const char* page;
+    const char* statusTitle;
+    const char* mode;
+    const char* diameters;
+    const char* diametersLabel;
+    const char* walls;
+    const char* wallsLabel;
+    pages::QuantityDecl quantity;
+    pages::ResultDecl result;
+    const char* calculate;
+    const char* clear;
+    calc::TMassGrid grid;
+};
+
+constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
+    return {
+        .page =
+            {
+                .name = n.page,
+                .statusTitle = n.statusTitle,
+                .list = {n.diameters, "Не выбрано", n.diametersLabel, "Наружний диаметр"},
+                .mode = {n.mode},
+                .quantity = n.quantity,
+                .result = n.result,
+                .calculate = {n.calculate, "&Расчитать"},
+                .clear = {n.clear, "&Очистить"},
+                .noSelectionText = "Нет выбора",
+            },
+        .second = {n.walls, "Не выбрано", n.wallsLabel, "Толщина стенки"},
+        .grid = n.grid,
+        .rule = pages::rules::PairOrKeep,
+        .refillReset = pages::IndexReset,
+        .clearFirst = pages::IndexReset,
+        .clearSecond = pages::IndexReset,
+        .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
+    };
+}
+
+// ---- Spiral seam
+
+constexpr LabelDecl kSpiralLabels[] = {{"Label204", "мм."}, {"Label205", "мм."}};
+
+// As the page was drawn, but for the keep box, which widens to the left to fit its
+// text and moves down below the frame's top line, which runs lower here.
+constexpr Place kSpiralPlaces[] = {
+    {"RadioGroup35", {16, 16, 321, 105}}, {"Label202", {24, 128, 97, 13}},  {"ComboBox46", {24, 144, 97, 21}},
+    {"Label204", {128, 152, 16, 13}},     {"Label203", {208, 128, 83, 13}}, {"ComboBox47", {208, 144, 89, 21}},
+    {"Label205", {304, 152, 16, 13}},     {"Label206", {152, 168, 36, 13}}, {"Edit70", {136, 184, 65, 21}},
+    {"Label207", {208, 192, 32, 13}},     {"GroupBox36", {16, 216, 321, 105}}, {"Label208", {16, 32, 34, 13}},
+    {"Edit71", {16, 64, 121, 21}},        {"Label209", {152, 72, 61, 13}},  {"CheckBox2", {100, 22, 214, 17}},
+    {"Button71", {160, 336, 75, 25}},     {"Button72", {248, 336, 75, 25}},
+};
+
+constexpr const char* kSpiralTabOrder[] = {"RadioGroup35", "ComboBox46", "ComboBox47", "Edit70",
+                                           "GroupBox36",   "Button71",   "Button72"};
+
+const PipeDecl kSpiral = {
+    .two = WeldedTwoKey({"abcPage36", "Текущий расчет: Труба электросварная со спиральным швом", "RadioGroup35",
+                         "ComboBox46", "Label202", "ComboBox47", "Label203", {"Edit70", "Label206", "Label207"},
+                         {"Edit71", "Label208", "Label209", "GroupBox36"}, "Button71", "Button72", kSpiralSeamPipes}),
+    .labels = kSpiralLabels,
+    .places = kSpiralPlaces,
+    .tabOrder = kSpiralTabOrder,
+};
+
+// ---- Straight seam
+
+constexpr LabelDecl kStraightLabels[] = {{"Label214", "мм."}, {"Label215", "мм."}};
+
+// As the page was drawn.
+constexpr Place kStraightPlaces[] = {
+    {"RadioGroup36", {16, 16, 321, 105}}, {"Label216", {24, 128, 97, 13}},  {"ComboBox48", {24, 144, 97, 21}},
+    {"Label214", {128, 152, 16, 13}},     {"Label217", {208, 128, 83, 13}}, {"ComboBox49", {208, 144, 89, 21}},
+    {"Label215", {304, 152, 16, 13}},     {"Label213", {152, 168, 36, 13}}, {"Edit73", {136, 184, 65, 21}},
+    {"Label212", {208, 192, 32, 13}},     {"GroupBox37", {16, 216, 321, 105}}, {"Label210", {16, 32, 34, 13}},
+    {"Edit72", {16, 64, 121, 21}},        {"Label211", {152, 72, 61, 13}},  {"Button74", {160, 336, 75, 25}},
+    {"Button73", {248, 336, 75, 25}},
+};
+
+// From the buttons up to the mode group.
+constexpr const char* kStraightTabOrder[] = {"Button73",   "Button74",   "GroupBox37",  "Edit73",
+                                             "ComboBox48", "ComboBox49", "RadioGroup36"};
+
+const PipeDecl kStraight = {
+    .two = WeldedTwoKey({"abcPage37", "Текущий расчет: Труба элетросварная прямошовная", "RadioGroup36", "ComboBox48",
+                         "Label216", "ComboBox49", "Label217", {"Edit73", "Label213", "Label212"},
+                         {"Edit72", "Label210", "Label211", "GroupBox37"}, "Button74", "Button73", kStraightSeamPipes}),
+    .labels = kStraightLabels,
+    .places = kStraightPlaces,
+    .tabOrder = kStraightTabOrder,
+};
+
+// A new diameter, or a new wall, starts the quantity over.
+class WeldedPipePage : public PipePage {
+public:
+    using PipePage::PipePage;
+
+protected:
+    void buildExtras() override {
+        first_->onChange = [this] { DiameterChange(); };
+        second_->onChange = [this] { WallChange(); };
+    }
+    void DiameterChange() {
+        Refill();
+        ResetInputs();
+    }
+    virtual void WallChange() { ResetInputs(); }
+};
+
+// The keep box spares the quantity when another wall is chosen, and only then.
+class SpiralSeamPipePage : public WeldedPipePage {
+public:
+    explicit SpiralSeamPipePage(pages::Shell shell) : WeldedPipePage(kSpiral, shell) {}
+
+protected:
+    void buildExtras() override {
+        WeldedPipePage::buildExtras();
+        CheckBox2 = new platform::TCheckBox(QStringLiteral("CheckBox2"), U("Не изменять условия расчета"), resultFrame_);
+    }
+    void WallChange() override { ComboBox47Change(); }
+    void Clear() override { Button72Click(); }
+
+private:
+    void ComboBox47Change() {
+        if (!CheckBox2->isChecked()) quantity_->setText(QStringLiteral("1"));
+        result_->setText(QString());
+    }
+    void Button72Click() {
+        WeldedPipePage::Clear();
+        CheckBox2->setChecked(false);
+    }
+
+    platform::TCheckBox* CheckBox2 = nullptr;
+};
+
+}  // namespace
+
+platform::TabcPage* MakeSpiralSeamPipePage(pages::Shell shell) { return new SpiralSeamPipePage(shell); }
+platform::TabcPage* MakeStraightSeamPipePage(pages::Shell shell) { return new WeldedPipePage(kStraight, shell); }
+
+}  // namespace pipes
