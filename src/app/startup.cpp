@@ -17,6 +17,10 @@ void InitApplication() {
     // Qt switched LC_NUMERIC to the user's locale; numbers are ours to read and write.
     std::setlocale(LC_NUMERIC, "C");
     platform::FollowSystemDecimalSeparator();
+    UseProgramFont();
+}
+
+void UseProgramFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);

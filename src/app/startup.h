@@ -12,6 +12,8 @@ namespace app {
 
 // Application-wide settings that must follow the QApplication: numbers, font, locale.
 void InitApplication();
+// The one font of every window; tests use it too, so that they check the texts as shown.
+void UseProgramFont();
 // Creates the main window, the About box and the tolerance dialog, in that order.
 void CreateWindows();
 void DestroyWindows();

@@ -53,17 +53,15 @@ constexpr LabelDecl kLabels[] = {
     {"Label230", "мм.", nullptr, true},
 };
 
-// The two radio groups do not fit side by side: the kinds take the top row and the
-// mode group moves down beside the read-out, which the quantity follows; the result
-// frame, which needs only one row, gives up some height. The lists keep their columns
-// and the buttons their place.
+// The kind group is 11 px wider than drawn, and the mode group gives that up, so that
+// "С раструбным соединением" is not cut in the program's font.
 constexpr Place kPlaces[] = {
-    {"RadioGroup37", {16, 8, 321, 105}},  {"Label218", {24, 120, 0, 0}},        {"ComboBox50", {24, 136, 89, 21}},
-    {"Label219", {128, 144, 0, 0}},       {"Label220", {208, 120, 0, 0}},       {"ComboBox51", {208, 136, 89, 21}},
-    {"Label221", {304, 144, 0, 0}},       {"Label229", {24, 164, 0, 0}},        {"Label231", {56, 180, 0, 0}},
-    {"Label230", {92, 180, 0, 0}},        {"RadioGroup38", {187, 164, 150, 85}}, {"Label222", {24, 200, 0, 0}},
-    {"Edit74", {24, 216, 65, 21}},        {"Label223", {96, 220, 0, 0}},        {"GroupBox38", {16, 256, 321, 65}},
-    {"Label224", {16, 32, 0, 0}},         {"Edit75", {72, 32, 121, 21}},        {"Label225", {208, 32, 0, 0}},
+    {"RadioGroup37", {16, 16, 188, 105}}, {"RadioGroup38", {210, 16, 127, 105}}, {"Label218", {24, 128, 0, 0}},
+    {"ComboBox50", {24, 144, 89, 21}},    {"Label219", {128, 152, 0, 0}},        {"Label220", {208, 128, 0, 0}},
+    {"ComboBox51", {208, 144, 89, 21}},   {"Label221", {304, 152, 0, 0}},        {"Label229", {24, 168, 0, 0}},
+    {"Label231", {56, 184, 0, 0}},        {"Label230", {88, 184, 0, 0}},         {"Label222", {152, 192, 0, 0}},
+    {"Edit74", {136, 208, 65, 21}},       {"Label223", {208, 216, 0, 0}},        {"GroupBox38", {16, 240, 321, 81}},
+    {"Label224", {16, 32, 0, 0}},         {"Edit75", {72, 32, 121, 21}},         {"Label225", {208, 32, 0, 0}},
     {"Button75", {160, 336, 75, 25}},     {"Button76", {248, 336, 75, 25}},
 };
 

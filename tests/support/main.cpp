@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "support/modal_guard.h"
 
 namespace {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    app::UseProgramFont();
     test::ModalGuard guard;
     return RUN_ALL_TESTS();
 }
