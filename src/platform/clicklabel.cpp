@@ -5,9 +5,7 @@
 namespace platform {
 
 TClickLabel::TClickLabel(const QString& name, const QString& caption, QWidget* parent, QRect bounds)
-    : TLabel(name, caption, parent, bounds) {
-    setAttribute(Qt::WA_NoMousePropagation);
-}
+    : TLabel(name, caption, parent, bounds) {}
 
 void TClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

@@ -5,9 +5,7 @@
 
 namespace platform {
 
-// A left press and release on the label runs onClick. Mouse moves over it stay
-// with it: the page underneath does not see them, so a hint the label puts into
-// the status line is not overwritten by the page's own status text.
+// A left press and release on the label runs onClick.
 class TClickLabel : public TLabel {
     Q_OBJECT
 public:
