@@ -294,6 +294,19 @@ TEST_F(TapePage, ExampleLocksCalculateUntilClear) {
     }
 }
 
+// Calculate pressed just before holds the focus; locking it must not pass the
+// focus on to the quantity, which would empty it.
+TEST_F(TapePage, ExampleTouchesNeitherQuantityNorResult) {
+    choosePair("60", "3.5");
+    ui->type("Edit77", "7");
+    calculate();
+    ASSERT_EQ(text("Edit76"), "11,543");
+    ASSERT_EQ(test::FocusedControl(), "Button78");
+    clickExample();
+    EXPECT_EQ(text("Edit77"), "7");
+    EXPECT_EQ(text("Edit76"), "11,543");
+}
+
 TEST_F(TapePage, QuantityEmptiesOnEveryFocus) {
     choosePair("20", "1.2");
     ui->type("Edit77", "7");
@@ -311,6 +324,20 @@ TEST_F(TapePage, QuantityEmptiesOnEveryFocus) {
     EXPECT_EQ(text("Edit76"), "1,316");
     ui->click("Button5");
     EXPECT_EQ(text("Edit77"), "1");
+}
+
+// Coming back to the window, or out of the field's own context menu, is not
+// entering the field: the typed quantity stays.
+TEST_F(TapePage, QuantityStaysWhenTheWindowComesBack) {
+    ui->type("Edit77", "7");
+    auto* quantity = ui->find<QWidget>("Edit77");
+    ASSERT_TRUE(quantity->hasFocus());
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason), in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(quantity, &out);
+        QApplication::sendEvent(quantity, &in);
+        EXPECT_EQ(text("Edit77"), "7") << reason;
+    }
 }
 
 TEST_F(TapePage, WidthChangeRebuildsTheThicknessesAndKeepsTheRest) {
