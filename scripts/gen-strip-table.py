@@ -9,11 +9,13 @@ Everything is whole-number arithmetic: binary floating point would round many
 of the exact halves of the mass down.
 
   gen-strip-table.py [OUTPUT]      write the table (default: the file in src/stock)
-  gen-strip-table.py --check FILE  exit 1 when FILE differs from what the rule gives
+  gen-strip-table.py --check FILE  exit 1 when FILE differs from what it writes
 """
 
 import sys
-from pathlib import Path
+
+sys.dont_write_bytecode = True  # no cache left in the source tree by the check
+import table_file  # noqa: E402
 
 WIDTHS = [12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40, 45, 50, 55, 60, 63, 65, 70, 75,
           80, 85, 90, 95, 100, 105, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200]
@@ -67,19 +69,5 @@ def generate():
     return "\n".join(out)
 
 
-def main(argv):
-    default = Path(__file__).resolve().parent.parent / "src/stock/strip_tables.cpp"
-    text = generate()
-    if argv[:1] == ["--check"]:
-        target = Path(argv[1]) if len(argv) > 1 else default
-        if target.read_text(encoding="utf-8") != text:
-            print(f"{target} differs from the strip rule; re-run {Path(__file__).name}", file=sys.stderr)
-            return 1
-        return 0
-    target = Path(argv[0]) if argv else default
-    target.write_text(text, encoding="utf-8")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(table_file.main(generate, "src/stock/strip_tables.cpp"))

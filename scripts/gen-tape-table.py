@@ -8,12 +8,14 @@ except the cells listed below, which keep the figures the standard's table gives
 All arithmetic is exact decimal arithmetic.
 
   gen-tape-table.py [OUTPUT]      write the table (default: the file in src/stock)
-  gen-tape-table.py --check FILE  exit 1 when FILE differs from what the rule gives
+  gen-tape-table.py --check FILE  exit 1 when FILE differs from what it writes
 """
 
 import sys
 from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP, getcontext
-from pathlib import Path
+
+sys.dont_write_bytecode = True  # no cache left in the source tree by the check
+import table_file  # noqa: E402
 
 getcontext().prec = 50
 
@@ -119,19 +121,5 @@ def generate():
     return "\n".join(out)
 
 
-def main(argv):
-    default = Path(__file__).resolve().parent.parent / "src/stock/tape_tables.cpp"
-    text = generate()
-    if argv[:1] == ["--check"]:
-        target = Path(argv[1]) if len(argv) > 1 else default
-        if target.read_text(encoding="utf-8") != text:
-            print(f"{target} differs from the tape rule; re-run {Path(__file__).name}", file=sys.stderr)
-            return 1
-        return 0
-    target = Path(argv[0]) if argv else default
-    target.write_text(text, encoding="utf-8")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(table_file.main(generate, "src/stock/tape_tables.cpp"))

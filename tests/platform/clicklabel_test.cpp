@@ -1,8 +1,10 @@
-#include <QApplication>
-#include <QWidget>
+#include "platform/clicklabel.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/clicklabel.h"
+#include <QApplication>
+#include <QWidget>
+
 #include "support/events.h"
 
 namespace {

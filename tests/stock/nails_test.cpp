@@ -16,14 +16,19 @@ using platform::U;
 using test::Act;
 using test::kUnchanged;
 
+const test::TwoKeyControls kControls{
+    "Гвозди строительные", "RadioGroup27", "ComboBox35", "ComboBox36", "Edit54", "Edit55", "Button56"};
+
 // ---- The table
 
 TEST(NailsTable, DiametersAndTheLengthsMadeInEach) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> expected = {
-        {"1,2", {"20", "25"}},       {"1,4", {"25", "32", "40"}}, {"1,6", {"25", "40"}},
-        {"1,8", {"32", "40", "50", "60"}}, {"2,0", {"40", "50"}}, {"2,5", {"50", "60"}},
-        {"3,0", {"70", "80"}},       {"3,5", {"90"}},             {"4,0", {"100", "120"}},
-        {"5,0", {"120", "150"}},     {"6,0", {"150", "200"}},     {"8,0", {"250"}},
+        {"1,2", {"20", "25"}},   {"1,4", {"25", "32", "40"}},
+        {"1,6", {"25", "40"}},   {"1,8", {"32", "40", "50", "60"}},
+        {"2,0", {"40", "50"}},   {"2,5", {"50", "60"}},
+        {"3,0", {"70", "80"}},   {"3,5", {"90"}},
+        {"4,0", {"100", "120"}}, {"5,0", {"120", "150"}},
+        {"6,0", {"150", "200"}}, {"8,0", {"250"}},
     };
     ASSERT_EQ(std::size(stock::kNails), expected.size());
     std::size_t cells = 0;
@@ -104,7 +109,9 @@ TEST_F(NailsPage, DiameterChangeClearsThenRebuildsTheLengths) {
         const char* diameter;
         QStringList lengths;
     } cases[] = {
-        {"1,2", {"20", "25"}}, {"8,0", {"250"}}, {"1,8", {"32", "40", "50", "60"}},
+        {"1,2", {"20", "25"}},
+        {"8,0", {"250"}},
+        {"1,8", {"32", "40", "50", "60"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diameter);
@@ -117,7 +124,8 @@ TEST_F(NailsPage, DiameterChangeClearsThenRebuildsTheLengths) {
         expectCleared();
     }
     ui->pick("ComboBox36", "50");
-    for (auto act : {+[](test::Driver& d) { d.pick("ComboBox35", 0); }, +[](test::Driver& d) { d.type("ComboBox35", "3"); }}) {
+    for (auto act :
+         {+[](test::Driver& d) { d.pick("ComboBox35", 0); }, +[](test::Driver& d) { d.type("ComboBox35", "3"); }}) {
         ui->type("Edit54", "5");
         act(*ui);
         EXPECT_EQ(ui->items("ComboBox36").size(), 5);
@@ -178,40 +186,31 @@ TEST_F(NailsPage, BadQuantityRaisesOnlyForAPair) {
 }
 
 TEST_F(NailsPage, Results) {
-    const struct {
-        const char* diameter;
-        const char* length;
-        int mode;
-        const char* quantity;
-        const char* expected;
-    } cases[] = {
-        {"1,2", "20", 0, "1000", "0,183"}, {"1,2", "20", 1, "1", "5464,48"}, {"8,0", "250", 0, "3", "0,2886"},
-        {"1,8", "60", 1, "2,5", "2155,175"}, {"6,0", "200", 0, "-1", "-0,0431"}, {"3,5", "90", 1, "1e-3", "0,15152"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.diameter) + "x" + c.length + " mode " + std::to_string(c.mode));
-        ui->choose("RadioGroup27", c.mode);
-        ui->pick("ComboBox35", U(c.diameter));
-        ui->pick("ComboBox36", U(c.length));
-        ui->type("Edit54", U(c.quantity));
-        calculate();
-        EXPECT_EQ(text("Edit55"), U(c.expected));
-    }
+    test::ExpectPairResults(*ui, kControls,
+                            {
+                                {"1,2", "20", 0, "1000", "0,183"},
+                                {"1,2", "20", 1, "1", "5464,48"},
+                                {"8,0", "250", 0, "3", "0,2886"},
+                                {"1,8", "60", 1, "2,5", "2155,175"},
+                                {"6,0", "200", 0, "-1", "-0,0431"},
+                                {"3,5", "90", 1, "1e-3", "0,15152"},
+                            });
 }
 
 TEST_F(NailsPage, CalculateOverTheReachableIndexPairs) {
     const test::Step noDiameter{Act::PickFirst, "Не выбрано"};
-    test::Walk(*ui, {"Гвозди строительные", "RadioGroup27", "ComboBox35", "ComboBox36", "Edit55", "Button56"},
-               {
-                   {{}, -1, -1, {kUnchanged, kUnchanged}},
-                   {{noDiameter}, 0, -1, {kUnchanged, kUnchanged}},
-                   {{{Act::PickFirst, "1,2"}}, 1, -1, {"Нет выбора", "Нет выбора"}},
-                   {{{Act::PickSecond, "Нет выбора"}}, 1, 0, {"Нет выбора", "Нет выбора"}},
-                   {{{Act::PickSecond, "25"}}, 1, 2, {"0,000219", "4566,21"}},
-                   {{noDiameter}, 0, 2, {kUnchanged, kUnchanged}},
-                   {{{Act::PickFirst, "5,0"}, {Act::PickSecond, "Нет выбора"}, noDiameter}, 0, 0, {kUnchanged, kUnchanged}},
-                   {{{Act::TypeFirst, "5"}}, -1, 0, {kUnchanged, kUnchanged}},
-               });
+    test::Walk(
+        *ui, kControls,
+        {
+            {{}, -1, -1, {kUnchanged, kUnchanged}},
+            {{noDiameter}, 0, -1, {kUnchanged, kUnchanged}},
+            {{{Act::PickFirst, "1,2"}}, 1, -1, {"Нет выбора", "Нет выбора"}},
+            {{{Act::PickSecond, "Нет выбора"}}, 1, 0, {"Нет выбора", "Нет выбора"}},
+            {{{Act::PickSecond, "25"}}, 1, 2, {"0,000219", "4566,21"}},
+            {{noDiameter}, 0, 2, {kUnchanged, kUnchanged}},
+            {{{Act::PickFirst, "5,0"}, {Act::PickSecond, "Нет выбора"}, noDiameter}, 0, 0, {kUnchanged, kUnchanged}},
+            {{{Act::TypeFirst, "5"}}, -1, 0, {kUnchanged, kUnchanged}},
+        });
 }
 
 }  // namespace

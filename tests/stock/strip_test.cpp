@@ -1,3 +1,5 @@
+#include "stock/strip.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -6,7 +8,6 @@
 #include "app/MainFrm.h"
 #include "calc/quantity.h"
 #include "platform/text.h"
-#include "stock/strip.h"
 #include "stock/strip_tables.h"
 #include "support/calc_page.h"
 #include "support/every_row.h"
@@ -19,12 +20,16 @@ using platform::U;
 using test::Act;
 using test::kUnchanged;
 
-const std::vector<int> kWidths = {12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40, 45, 50, 55, 60, 63, 65, 70,
-                                  75, 80, 85, 90, 95, 100, 105, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
-const std::vector<int> kThicknesses = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40, 45, 50, 56, 60};
+const test::TwoKeyControls kControls{"Полоса", "RadioGroup9", "ComboBox8", "ComboBox9", "Edit15", "Edit16", "Button17"};
+
+const std::vector<int> kWidths = {12,  14,  16,  18,  20,  22,  25,  28,  30,  32,  36, 40,  45,
+                                  50,  55,  60,  63,  65,  70,  75,  80,  85,  90,  95, 100, 105,
+                                  110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
+const std::vector<int> kThicknesses = {4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 16, 18,
+                                       20, 22, 25, 28, 30, 32, 36, 40, 45, 50, 56, 60};
 
 // How many thicknesses of the series each width offers, in width order.
-const std::vector<int> kOffered = {5, 5, 9, 9, 11, 12, 13, 14, 14, 15, 15, 18, 19, 20, 20, 21, 22, 22, 21,
+const std::vector<int> kOffered = {5,  5,  9,  9,  11, 12, 13, 14, 14, 15, 15, 18, 19, 20, 20, 21, 22, 22, 21,
                                    21, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24};
 
 const calc::TMassRow* Cell(int width, int thickness) {
@@ -46,7 +51,8 @@ TEST(StripTable, EachWidthOffersAPrefixOfTheThicknessSeries) {
         SCOPED_TRACE(row.item);
         EXPECT_EQ(row.item, std::to_string(kWidths[w]));
         ASSERT_EQ(row.cells.size(), static_cast<std::size_t>(kOffered[w]));
-        for (std::size_t t = 0; t < row.cells.size(); ++t) EXPECT_EQ(row.cells[t].item, std::to_string(kThicknesses[t]));
+        for (std::size_t t = 0; t < row.cells.size(); ++t)
+            EXPECT_EQ(row.cells[t].item, std::to_string(kThicknesses[t]));
         pairs += static_cast<int>(row.cells.size());
     }
     EXPECT_EQ(pairs, 714);
@@ -127,7 +133,8 @@ TEST(StripRule, EveryKindOfIndexPairInBothModes) {
     for (int m = 0; m < 2; ++m)
         for (int f = 0; f < 4; ++f)
             for (int s = 0; s < 4; ++s)
-                EXPECT_EQ(stock::StripOutcome(firsts[f], seconds[s], static_cast<calc::TCalcMode>(m)), expected[m][f][s])
+                EXPECT_EQ(stock::StripOutcome(firsts[f], seconds[s], static_cast<calc::TCalcMode>(m)),
+                          expected[m][f][s])
                     << "mode " << m << " width " << firsts[f] << " thickness " << seconds[s];
 }
 
@@ -319,27 +326,22 @@ TEST_F(StripPage, BadQuantityRaisesOnlyForAPair) {
 }
 
 TEST_F(StripPage, Results) {
-    const struct {
-        const char* width;
-        const char* thickness;
-        int mode;
-        const char* quantity;
-        const char* expected;
-    } cases[] = {
-        {"12", "4", 0, "1", "0,38"},       {"12", "4", 1, "1", "2,63158"},   {"20", "5", 0, "1", "0,79"},
-        {"25", "20", 0, "1", "3,93"},      {"200", "28", 0, "1", "43,96"},   {"200", "28", 1, "1", "0,02275"},
-        {"200", "40", 0, "1", "62,8"},     {"200", "40", 1, "1", "0,01592"}, {"200", "60", 0, "2,5", "235,5"},
-        {"85", "6", 1, "-4", "-1"},        {"16", "8", 0, " 1e3 ", "1000"},  {"40", "10", 0, "0", "0"},
-        {"200", "60", 1, "1E20", "1,062E18"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.width) + "x" + c.thickness + " mode " + std::to_string(c.mode) + " qty " + c.quantity);
-        ui->choose("RadioGroup9", c.mode);
-        choosePair(c.width, c.thickness);
-        ui->type("Edit15", U(c.quantity));
-        calculate();
-        EXPECT_EQ(text("Edit16"), U(c.expected));
-    }
+    test::ExpectPairResults(*ui, kControls,
+                            {
+                                {"12", "4", 0, "1", "0,38"},
+                                {"12", "4", 1, "1", "2,63158"},
+                                {"20", "5", 0, "1", "0,79"},
+                                {"25", "20", 0, "1", "3,93"},
+                                {"200", "28", 0, "1", "43,96"},
+                                {"200", "28", 1, "1", "0,02275"},
+                                {"200", "40", 0, "1", "62,8"},
+                                {"200", "40", 1, "1", "0,01592"},
+                                {"200", "60", 0, "2,5", "235,5"},
+                                {"85", "6", 1, "-4", "-1"},
+                                {"16", "8", 0, " 1e3 ", "1000"},
+                                {"40", "10", 0, "0", "0"},
+                                {"200", "60", 1, "1E20", "1,062E18"},
+                            });
 }
 
 TEST_F(StripPage, OverflowKeepsTheResult) {
@@ -371,7 +373,7 @@ TEST_F(StripPage, TabOrderPutsClearBeforeCalculate) {
 TEST_F(StripPage, CalculateOverTheReachableIndexPairs) {
     using test::Step;
     const Step noWidth{Act::PickFirst, "Не выбрано"}, noThickness{Act::PickSecond, "Нет выбора"};
-    test::Walk(*ui, {"Полоса", "RadioGroup9", "ComboBox8", "ComboBox9", "Edit16", "Button17"},
+    test::Walk(*ui, kControls,
                {
                    {{}, -1, -1, {kUnchanged, kUnchanged}},
                    {{noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}},

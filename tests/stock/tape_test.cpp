@@ -1,7 +1,7 @@
 #include <QHelpEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
@@ -22,6 +22,9 @@ namespace {
 using platform::U;
 using test::Act;
 using test::kUnchanged;
+
+const test::TwoKeyControls kControls{"Горячекатанная ", "RadioGroup39", "ComboBox52", "ComboBox53",
+                                     "Edit77",          "Edit76",       "Button78"};
 
 // The standard's table as it is printed: per width, thickness = kg per metre ; metres per kg.
 constexpr const char* kListing = R"(
@@ -79,8 +82,8 @@ std::vector<Listed> ListedCells() {
 }
 
 // The nine masses the table holds apart from W x T x 0.00785.
-const std::vector<test::CellName> kKeptMasses = {{"28", "1.5"}, {"70", "2.0"},  {"85", "2.0"},
-                                                 {"85", "2.2"}, {"85", "3.5"},  {"160", "2.5"},
+const std::vector<test::CellName> kKeptMasses = {{"28", "1.5"},  {"70", "2.0"},  {"85", "2.0"},
+                                                 {"85", "2.2"},  {"85", "3.5"},  {"160", "2.5"},
                                                  {"170", "2.5"}, {"190", "2.5"}, {"200", "2.5"}};
 
 bool Kept(const calc::TMassRow& cell) {
@@ -233,8 +236,10 @@ TEST_F(TapePage, StartState) {
     expectReady();
     EXPECT_FALSE(ui->find<QLineEdit>("Edit76")->isReadOnly());
     // The note and the example are red, the lock warning blue; all three notes underlined but the example.
-    for (const auto& [name, colour, underlined] : {std::tuple{"Label235", Qt::red, true}, {"Label236", Qt::red, true},
-                                                   {"Label244", Qt::red, false}, {"Label245", Qt::blue, true}}) {
+    for (const auto& [name, colour, underlined] : {std::tuple{"Label235", Qt::red, true},
+                                                   {"Label236", Qt::red, true},
+                                                   {"Label244", Qt::red, false},
+                                                   {"Label245", Qt::blue, true}}) {
         auto* label = ui->find<QLabel>(U(name));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(colour)) << name;
         EXPECT_EQ(label->font().underline(), underlined) << name;
@@ -279,13 +284,16 @@ TEST_F(TapePage, ExampleLocksCalculateUntilClear) {
         EXPECT_FALSE(ui->find<QWidget>("Button78")->isEnabled());
         EXPECT_TRUE(ui->find<QWidget>("Label245")->isVisible());
         for (const char* button : {"Button78", "Button5"})
-            EXPECT_FALSE(ui->find<QWidget>("Label245")->geometry().intersects(ui->find<QWidget>(U(button))->geometry()));
+            EXPECT_FALSE(
+                ui->find<QWidget>("Label245")->geometry().intersects(ui->find<QWidget>(U(button))->geometry()));
         // A press on the disabled button does nothing; neither does a new pair.
         QTest::mouseClick(ui->find<QWidget>("Button78"), Qt::LeftButton);
         choosePair("20", "1.2");
         EXPECT_FALSE(ui->find<QWidget>("Button78")->isEnabled());
-        if (unlock == 0) ui->click("Button5");
-        else ui->choose("RadioGroup39", 1);
+        if (unlock == 0)
+            ui->click("Button5");
+        else
+            ui->choose("RadioGroup39", 1);
         expectReady();
         calculate();  // the selections stand
         EXPECT_EQ(text("Edit76"), unlock == 0 ? "0,188" : "5,3191");
@@ -354,7 +362,8 @@ TEST_F(TapePage, WidthChangeRebuildsTheThicknessesAndKeepsTheRest) {
     EXPECT_EQ(text("Edit77"), "2");
     EXPECT_EQ(text("Edit76"), "14,13");
     ui->pick("ComboBox53", "3.0");
-    for (auto act : {+[](test::Driver& d) { d.pick("ComboBox52", 0); }, +[](test::Driver& d) { d.type("ComboBox52", "9"); }}) {
+    for (auto act :
+         {+[](test::Driver& d) { d.pick("ComboBox52", 0); }, +[](test::Driver& d) { d.type("ComboBox52", "9"); }}) {
         act(*ui);
         EXPECT_EQ(ui->items("ComboBox53").size(), 6);
         EXPECT_EQ(ui->itemIndex("ComboBox53"), 1);
@@ -394,27 +403,22 @@ TEST_F(TapePage, WidthItemZeroShowsTheWarningBox) {
 }
 
 TEST_F(TapePage, Results) {
-    const struct {
-        const char* width;
-        const char* thickness;
-        int mode;
-        const char* quantity;
-        const char* expected;
-    } cases[] = {
-        {"20", "1.2", 0, "1", "0,188"},   {"20", "1.2", 1, "1", "5,3191"},  {"22", "1.2", 0, "1", "0,207"},
-        {"22", "1.2", 1, "1", "4,8309"},  {"25", "1.2", 0, "1", "0,236"},   {"25", "1.2", 1, "1", "4,236"},
-        {"36", "1.4", 1, "1", "2,5252"},  {"28", "1.8", 1, "1", "2,5252"},  {"200", "5.0", 0, "1", "7,85"},
-        {"200", "5.0", 1, "1", "0,1273"}, {"85", "2.2", 0, "1000", "1486"}, {"220", "4.5", 1, "-2,5", "-0,3215"},
-        {"70", "2.0", 0, "1,5", "1,608"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.width) + "x" + c.thickness + " mode " + std::to_string(c.mode) + " qty " + c.quantity);
-        ui->choose("RadioGroup39", c.mode);
-        choosePair(c.width, c.thickness);
-        ui->type("Edit77", U(c.quantity));
-        calculate();
-        EXPECT_EQ(text("Edit76"), U(c.expected));
-    }
+    test::ExpectPairResults(*ui, kControls,
+                            {
+                                {"20", "1.2", 0, "1", "0,188"},
+                                {"20", "1.2", 1, "1", "5,3191"},
+                                {"22", "1.2", 0, "1", "0,207"},
+                                {"22", "1.2", 1, "1", "4,8309"},
+                                {"25", "1.2", 0, "1", "0,236"},
+                                {"25", "1.2", 1, "1", "4,236"},
+                                {"36", "1.4", 1, "1", "2,5252"},
+                                {"28", "1.8", 1, "1", "2,5252"},
+                                {"200", "5.0", 0, "1", "7,85"},
+                                {"200", "5.0", 1, "1", "0,1273"},
+                                {"85", "2.2", 0, "1000", "1486"},
+                                {"220", "4.5", 1, "-2,5", "-0,3215"},
+                                {"70", "2.0", 0, "1,5", "1,608"},
+                            });
 }
 
 TEST_F(TapePage, TabOrder) {
@@ -429,17 +433,18 @@ TEST_F(TapePage, TabOrder) {
 
 TEST_F(TapePage, CalculateOverTheReachableIndexPairs) {
     const test::Step noWidth{Act::PickFirst, "Не выбрано"};
-    test::Walk(*ui, {"Горячекатанная ", "RadioGroup39", "ComboBox52", "ComboBox53", "Edit76", "Button78"},
-               {
-                   {{}, -1, -1, {kUnchanged, kUnchanged}},
-                   {{noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}, true},
-                   {{{Act::PickFirst, "20"}}, 1, -1, {kUnchanged, kUnchanged}},
-                   {{{Act::PickSecond, "Нет выбора"}}, 1, 0, {"Нет выбора", "Нет выбора"}},
-                   {{{Act::PickSecond, "1.2"}}, 1, 1, {"0,188", "5,3191"}},
-                   {{{Act::TypeFirst, "2"}}, -1, 1, {kUnchanged, kUnchanged}},
-                   {{{Act::PickFirst, "220"}, {Act::PickSecond, "5.0"}, noWidth}, 0, 5, {"Нет выбора", "Нет выбора"}, true},
-                   {{{Act::TypeFirst, "2"}}, -1, 0, {kUnchanged, kUnchanged}},
-               });
+    test::Walk(
+        *ui, kControls,
+        {
+            {{}, -1, -1, {kUnchanged, kUnchanged}},
+            {{noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}, true},
+            {{{Act::PickFirst, "20"}}, 1, -1, {kUnchanged, kUnchanged}},
+            {{{Act::PickSecond, "Нет выбора"}}, 1, 0, {"Нет выбора", "Нет выбора"}},
+            {{{Act::PickSecond, "1.2"}}, 1, 1, {"0,188", "5,3191"}},
+            {{{Act::TypeFirst, "2"}}, -1, 1, {kUnchanged, kUnchanged}},
+            {{{Act::PickFirst, "220"}, {Act::PickSecond, "5.0"}, noWidth}, 0, 5, {"Нет выбора", "Нет выбора"}, true},
+            {{{Act::TypeFirst, "2"}}, -1, 0, {kUnchanged, kUnchanged}},
+        });
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ long double Millimetres(const char* text) {
 // ---- The tables
 
 TEST(TinPlateTables, SizesAndThicknesses) {
-    const std::vector<const char*> sizes = {"635x716", "712x512", "712x635", "712x724", "712x743", "712x794", "712x820",
-                                            "712x910", "724x658", "724x820", "770x648", "810x910", "820x716", "820x844",
-                                            "820x910", "836x716", "836x820", "836x910", "1000x820", "1000x910", "1024x712"};
+    const std::vector<const char*> sizes = {"635x716",  "712x512",  "712x635", "712x724", "712x743", "712x794",
+                                            "712x820",  "712x910",  "724x658", "724x820", "770x648", "810x910",
+                                            "820x716",  "820x844",  "820x910", "836x716", "836x820", "836x910",
+                                            "1000x820", "1000x910", "1024x712"};
     ASSERT_EQ(std::size(stock::kTinPlateAreas), sizes.size());
     ASSERT_EQ(std::size(stock::kTinPlate), sizes.size());
     for (std::size_t s = 0; s < sizes.size(); ++s) {
@@ -68,9 +69,9 @@ TEST(TinPlateTables, AreasAndMassesAgreeWithTheSheetSizes) {
 
 // Three figures of the source table contradict their own rows; the sound values are kept.
 TEST(TinPlateTables, MendedFigures) {
-    EXPECT_EQ(stock::kTinPlate[6].cells[2].perUnit, 1.012L);   // 712x820, 0,22: not 0.1012
-    EXPECT_EQ(stock::kTinPlate[2].cells[4].perUnit, 0.998L);   // 712x635, 0,28: not 0.898
-    EXPECT_EQ(stock::kTinPlateAreas[12].perUnit, 0.5894L);     // 820x716: not 0.5984
+    EXPECT_EQ(stock::kTinPlate[6].cells[2].perUnit, 1.012L);  // 712x820, 0,22: not 0.1012
+    EXPECT_EQ(stock::kTinPlate[2].cells[4].perUnit, 0.998L);  // 712x635, 0,28: not 0.898
+    EXPECT_EQ(stock::kTinPlateAreas[12].perUnit, 0.5894L);    // 820x716: not 0.5984
 }
 
 // ---- The page
@@ -98,12 +99,24 @@ TEST_F(TinPlatePage, StartState) {
         const char* name;
         const char* text;
     } texts[] = {
-        {"Label136", "Размер листов, (мм)"}, {"Label138", "Толщина"},       {"Label137", "мм."},
-        {"Label141", "Количество листов"},   {"Label143", "шт."},            {"GroupBox26", "Расчет площади :"},
-        {"Label144", "Площадь"},             {"Label142", "кв.метры"},       {"GroupBox25", "Итоги расчета:"},
-        {"Label139", "Масса "},              {"Label140", "килограммы"},     {"Button51", "&Расчет"},
-        {"Button52", "&Очистить"},           {"Button53", "&Площадь"},       {"ComboBox32", "Не выбрано"},
-        {"ComboBox33", "Не выбрано"},        {"Edit49", "1"},                {"Edit50", ""},
+        {"Label136", "Размер листов, (мм)"},
+        {"Label138", "Толщина"},
+        {"Label137", "мм."},
+        {"Label141", "Количество листов"},
+        {"Label143", "шт."},
+        {"GroupBox26", "Расчет площади :"},
+        {"Label144", "Площадь"},
+        {"Label142", "кв.метры"},
+        {"GroupBox25", "Итоги расчета:"},
+        {"Label139", "Масса "},
+        {"Label140", "килограммы"},
+        {"Button51", "&Расчет"},
+        {"Button52", "&Очистить"},
+        {"Button53", "&Площадь"},
+        {"ComboBox32", "Не выбрано"},
+        {"ComboBox33", "Не выбрано"},
+        {"Edit49", "1"},
+        {"Edit50", ""},
         {"Edit51", ""},
     };
     for (const auto& t : texts) EXPECT_EQ(text(t.name), U(t.text)) << t.name;
@@ -143,8 +156,10 @@ TEST_F(TinPlatePage, CalculateOverTheIndexPairs) {
         std::string trace;
         for (const auto& [act, arg] : row.steps) {
             trace += std::string(" ") + arg;
-            if (act == TypeSize) ui->type("ComboBox32", U(arg));
-            else ui->pick(act == Size ? "ComboBox32" : "ComboBox33", U(arg));
+            if (act == TypeSize)
+                ui->type("ComboBox32", U(arg));
+            else
+                ui->pick(act == Size ? "ComboBox32" : "ComboBox33", U(arg));
         }
         SCOPED_TRACE(trace);
         ASSERT_EQ(ui->itemIndex("ComboBox32"), row.size);
@@ -188,9 +203,9 @@ TEST_F(TinPlatePage, Results) {
         const char* area;
         const char* mass;
     } cases[] = {
-        {"635x716", "0,18", "1", "0,4567", "0,644"},   {"635x716", "0,18", "10", "4,567", "6,44"},
-        {"712x910", "0,36", "1", "0,6503", "1,838"},   {"712x820", "0,22", "1", "0,5861", "1,012"},
-        {"712x635", "0,28", "1", "0,4541", "0,998"},   {"820x716", "0,25", "2", "1,1788", "2,314"},
+        {"635x716", "0,18", "1", "0,4567", "0,644"},     {"635x716", "0,18", "10", "4,567", "6,44"},
+        {"712x910", "0,36", "1", "0,6503", "1,838"},     {"712x820", "0,22", "1", "0,5861", "1,012"},
+        {"712x635", "0,28", "1", "0,4541", "0,998"},     {"820x716", "0,25", "2", "1,1788", "2,314"},
         {"1000x910", "0,20", "-1", "-0,9129", "-1,433"}, {"836x820", "0,32", "0", "0", "0"},
     };
     for (const auto& c : cases) {
@@ -276,7 +291,8 @@ TEST_F(EveryRow, TinPlatePage) {
             get<platform::TButton>("Button51")->click();
             EXPECT_EQ(get<platform::TEdit>("Edit51")->text().toStdString(),
                       calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit));
-            EXPECT_EQ(get<platform::TEdit>("Edit50")->text().toStdString(), calc::FormatResult(row.cells[t - 1].perUnit));
+            EXPECT_EQ(get<platform::TEdit>("Edit50")->text().toStdString(),
+                      calc::FormatResult(row.cells[t - 1].perUnit));
         }
     }
 }

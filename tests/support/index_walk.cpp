@@ -15,23 +15,28 @@ namespace {
 
 std::string Describe(const Step& s) {
     switch (s.act) {
-    case Act::PickFirst: return std::string(" pick first ") + s.arg;
-    case Act::PickSecond: return std::string(" pick second ") + s.arg;
-    case Act::TypeFirst: return std::string(" type first ") + s.arg;
+        case Act::PickFirst:
+            return std::string(" pick first ") + s.arg;
+        case Act::PickSecond:
+            return std::string(" pick second ") + s.arg;
+        case Act::TypeFirst:
+            return std::string(" type first ") + s.arg;
     }
     return {};
 }
 
 }  // namespace
 
-void Walk(Driver& ui, const WalkPage& p, const std::vector<WalkRow>& rows) {
+void Walk(Driver& ui, const TwoKeyControls& p, const std::vector<WalkRow>& rows) {
     ui.openLink(U(p.link));
     for (const WalkRow& row : rows) {
         std::string trace;
         for (const Step& s : row.steps) {
             trace += Describe(s);
-            if (s.act == Act::TypeFirst) ui.type(U(p.first), U(s.arg));
-            else ui.pick(U(s.act == Act::PickFirst ? p.first : p.second), U(s.arg));
+            if (s.act == Act::TypeFirst)
+                ui.type(U(p.first), U(s.arg));
+            else
+                ui.pick(U(s.act == Act::PickFirst ? p.first : p.second), U(s.arg));
         }
         SCOPED_TRACE(trace.empty() ? std::string("start") : trace);
         ASSERT_EQ(ui.itemIndex(U(p.first)), row.first);
@@ -45,6 +50,19 @@ void Walk(Driver& ui, const WalkPage& p, const std::vector<WalkRow>& rows) {
             EXPECT_EQ(ui.boxes().size(), row.warning ? 1u : 0u);
             EXPECT_EQ(ui.text(U(p.result)), U(row.results[static_cast<std::size_t>(mode)]));
         }
+    }
+}
+
+void ExpectPairResults(Driver& ui, const TwoKeyControls& p, const std::vector<PairCase>& cases) {
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " x " + c.second + " mode " + std::to_string(c.mode) + " quantity " +
+                     c.quantity);
+        ui.choose(U(p.mode), c.mode);
+        ui.pick(U(p.first), U(c.first));
+        ui.pick(U(p.second), U(c.second));
+        ui.type(U(p.quantity), U(c.quantity));
+        ui.click(U(p.calculate));
+        EXPECT_EQ(ui.text(U(p.result)), U(c.expected));
     }
 }
 

@@ -23,22 +23,35 @@ struct Step {
 
 struct WalkRow {
     std::vector<Step> steps;
-    int first;   // the indexes the lists then hold
+    int first;  // the indexes the lists then hold
     int second;
     std::array<const char*, 2> results;  // what Calculate leaves, mode 0 and mode 1
     bool warning = false;                // Calculate shows the warning box
 };
 
-struct WalkPage {
+struct TwoKeyControls {
     const char* link;
     const char* mode;  // the mode group
     const char* first;
     const char* second;
+    const char* quantity;
     const char* result;
     const char* calculate;
 };
 
-void Walk(Driver& ui, const WalkPage& page, const std::vector<WalkRow>& rows);
+void Walk(Driver& ui, const TwoKeyControls& page, const std::vector<WalkRow>& rows);
+
+// A pair, a mode, a quantity and what Calculate then shows.
+struct PairCase {
+    const char* first;
+    const char* second;
+    int mode;
+    const char* quantity;
+    const char* expected;
+};
+
+// Each case through the page's controls, on the page already shown.
+void ExpectPairResults(Driver& ui, const TwoKeyControls& page, const std::vector<PairCase>& cases);
 
 // The decimal text as the nearest long double, as a literal of it is stored.
 long double Decimal(std::string_view text);
