@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/MainFrm.h"
+#include "pages/calcpage.h"
 #include "platform/text.h"
 #include "stock/nails_tables.h"
 #include "support/every_row.h"
@@ -55,6 +56,20 @@ TEST(NailsTable, InverseIsTheReciprocalRoundedToHundredths) {
             previous = cell.perUnit;
         }
     }
+}
+
+// The rule the nail and tin-plate pages share, over every kind of index pair:
+// no item selected (-1), the no-selection item (0), a row, and one beyond the row.
+TEST(NailsRule, EveryKindOfIndexPair) {
+    using pages::Outcome;
+    constexpr Outcome N = Outcome::Nothing, S = Outcome::NoSelection, C = Outcome::Compute;
+    const int firsts[4] = {-1, 0, 4, 13};   // "1,8" offers four lengths
+    const int seconds[4] = {-1, 0, 4, 5};
+    const Outcome expected[4][4] = {{N, N, N, N}, {N, N, N, N}, {S, S, C, S}, {N, N, N, N}};
+    for (int f = 0; f < 4; ++f)
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(pages::rules::PairOrNoSelectionForAFirstKey(firsts[f], seconds[s], stock::kNails), expected[f][s])
+                << "diameter " << firsts[f] << " length " << seconds[s];
 }
 
 // ---- The page
