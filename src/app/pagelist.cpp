@@ -11,8 +11,12 @@
 #include "stock/bar_stock.h"
 #include "stock/checkered.h"
 #include "stock/hexagon.h"
+#include "stock/nails.h"
 #include "stock/round_bar.h"
 #include "stock/squares.h"
+#include "stock/strip.h"
+#include "stock/tape.h"
+#include "stock/tinplate.h"
 
 namespace app {
 
@@ -41,16 +45,16 @@ const std::array<PageLink, 36> kPageLinks = {{
     {7, "Специальные для автомобилестроения", "abcPage16", sections::MakeAutomobileChannelPage},
     {7, "Специальные для вогоностроения", "abcPage17", sections::MakeWagonChannelPage},
     {8, "Арматура", "abcPage11", sections::MakeReinforcingBarPage},
-    {9, "Полоса", "abcPage8", nullptr},
+    {9, "Полоса", "abcPage8", stock::MakeStripPage},
     {10, "Квадратные", "abcPage40", pipes::MakeSquareProfilePipePage},
     {10, "Прямоугольные", "abcPage41", pipes::MakeRectangularProfilePipePage},
     {11, "Шестигранник", "abcPage7", stock::MakeHexagonBarPage},
     {12, "Квадрат обыкновенный", "abcPage25", stock::MakeOrdinarySquarePage},
     {12, "Квадрат калиброванный", "abcPage26", stock::MakeCalibratedSquarePage},
     {13, "Круг (ГОСТ 2590-88)", "abcPage24", stock::MakeRoundBarPage},
-    {14, "Гвозди строительные", "abcPage28", nullptr},
-    {15, "Жесть (ГОСТ 13345-85)", "abcPage27", nullptr},
-    {16, "Горячекатанная ", "abcPage39", nullptr},
+    {14, "Гвозди строительные", "abcPage28", stock::MakeNailsPage},
+    {15, "Жесть (ГОСТ 13345-85)", "abcPage27", stock::MakeTinPlatePage},
+    {16, "Горячекатанная ", "abcPage39", stock::MakeTapePage},
     {17, "Шары", "abcPage6", stock::MakeBallPage},
     {17, "О программе", kStartPage, nullptr},
 }};

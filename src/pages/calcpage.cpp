@@ -41,13 +41,13 @@ constexpr QRect kCalculate{176, 300, 75, 25};
 constexpr QRect kClear{262, 300, 75, 25};
 }  // namespace layout
 
+}  // namespace
+
 TLabel* LabelAt(const char* name, const char* caption, QWidget* parent, QPoint at) {
     auto* label = new TLabel(U(name), U(caption), parent);
     label->move(at);
     return label;
 }
-
-}  // namespace
 
 TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys)
     : TabcPage(U(decl.name)), page_(decl), shell_(shell), twoKeys_(twoKeys) {
@@ -58,12 +58,15 @@ TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys)
 
 QString TCalcPage::statusTitle() const { return U(page_.statusTitle); }
 
-calc::TCalcMode TCalcPage::mode() const { return static_cast<calc::TCalcMode>(mode_->itemIndex()); }
+calc::TCalcMode TCalcPage::mode() const {
+    return mode_ ? static_cast<calc::TCalcMode>(mode_->itemIndex()) : calc::TCalcMode::cmMassByQuantity;
+}
 
 void TCalcPage::build() {
     const ModeTexts& start = (*page_.captions)[0];
-    mode_ = new TRadioGroup(U(page_.mode.name), U(page_.mode.caption),
-                            {U(page_.mode.items[0]), U(page_.mode.items[1])}, this, layout::kMode);
+    if (page_.mode.name)
+        mode_ = new TRadioGroup(U(page_.mode.name), U(page_.mode.caption),
+                                {U(page_.mode.items[0]), U(page_.mode.items[1])}, this, layout::kMode);
     buildLists();
     const bool twoKeys = twoKeys_;
     const QPoint quantityAt = twoKeys ? layout::kQuantityCaption2 : layout::kQuantityCaption1;
@@ -97,12 +100,12 @@ void TCalcPage::build() {
 
     calculate_->onClick = [this] { Calculate(); };
     clear_->onClick = [this] { Clear(); };
-    mode_->onClick = [this] { ModeSwitch(); };
+    if (mode_) mode_->onClick = [this] { ModeSwitch(); };
 }
 
 void TCalcPage::CaptionSwap() {
     // Set from the mode, never exchanged, so repeated switches always end right.
-    const ModeTexts& texts = (*page_.captions)[mode_->itemIndex() == 0 ? 0 : 1];
+    const ModeTexts& texts = (*page_.captions)[mode() == calc::TCalcMode::cmMassByQuantity ? 0 : 1];
     quantityCaption_->setCaption(U(texts.quantityCaption));
     if (quantityUnit_) quantityUnit_->setCaption(U(texts.quantityUnit));
     resultCaption_->setCaption(U(texts.resultCaption));
@@ -256,6 +259,11 @@ Outcome PairOrNoSelection(int first, int second, calc::TMassGrid grid) {
     if (HasPair(first, second, grid)) return Outcome::Compute;
     if (first == 0 || second == 0) return Outcome::NoSelection;
     return calc::RowAt(grid, first) ? Outcome::NoSelection : Outcome::Nothing;
+}
+
+Outcome PairOrNoSelectionForAFirstKey(int first, int second, calc::TMassGrid grid) {
+    if (!calc::RowAt(grid, first)) return Outcome::Nothing;
+    return HasPair(first, second, grid) ? Outcome::Compute : Outcome::NoSelection;
 }
 
 }  // namespace rules

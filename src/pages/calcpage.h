@@ -44,8 +44,9 @@ struct ListDecl {
     const char* unitText = "мм.";
 };
 
+// A page without a mode group leaves the name out; it computes mode 0 only.
 struct ModeDecl {
-    const char* name;
+    const char* name = nullptr;
     const char* caption = "Расчитать";
     std::array<const char*, 2> items = {"Массу по длине", "Длину по массе"};
 };
@@ -93,6 +94,9 @@ struct PageDecl {
     const ModeCaptions* captions = &kLengthCaptions;
 };
 
+// A label sized to its caption, placed at a point of its parent.
+platform::TLabel* LabelAt(const char* name, const char* caption, QWidget* parent, QPoint at);
+
 // What Calculate does for one choice.
 enum class Outcome {
     Nothing,      // the result field keeps its text
@@ -122,13 +126,13 @@ protected:
 
     const PageDecl& page_;
     Shell shell_;
-    platform::TRadioGroup* mode_ = nullptr;
+    platform::TRadioGroup* mode_ = nullptr;  // nullptr on a page without a mode group
     platform::TLabel* quantityCaption_ = nullptr;
-    platform::TLabel* quantityUnit_ = nullptr;
+    platform::TLabel* quantityUnit_ = nullptr;  // nullptr when the page has none
     platform::TEdit* quantity_ = nullptr;
     platform::TGroupBox* resultFrame_ = nullptr;
     platform::TLabel* resultCaption_ = nullptr;
-    platform::TLabel* resultUnit_ = nullptr;
+    platform::TLabel* resultUnit_ = nullptr;  // nullptr when the page has none
     platform::TEdit* result_ = nullptr;
     platform::TButton* calculate_ = nullptr;
     platform::TButton* clear_ = nullptr;
@@ -226,6 +230,9 @@ Outcome PairOrKeep(int first, int second, calc::TMassGrid grid);
 // Either list at item 0 writes the no-selection text; a chosen first key with no
 // valid second writes it too; no first key at all writes nothing.
 Outcome PairOrNoSelection(int first, int second, calc::TMassGrid grid);
+// With a first key chosen, a pair computes and anything else writes the
+// no-selection text; with no first key nothing is written.
+Outcome PairOrNoSelectionForAFirstKey(int first, int second, calc::TMassGrid grid);
 }  // namespace rules
 
 }  // namespace pages

@@ -39,7 +39,10 @@ void TEdit::setText(const QString& text) {
 
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (onEnter) Dispatch(onEnter);
+    // The window coming back, or a menu closing, hands the focus back without
+    // entering the field anew.
+    const bool back = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (onEnter && !back) Dispatch(onEnter);
 }
 
 TButton::TButton(const QString& name, const QString& caption, QWidget* parent, QRect bounds)

@@ -38,7 +38,7 @@ public:
     TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds = {});
     // Writing the text already shown does nothing (keeps cursor and undo).
     void setText(const QString& text);
-    Handler onEnter;  // the field received the input focus
+    Handler onEnter;  // the field took the input focus (a click, Tab, or from code)
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

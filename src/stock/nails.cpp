@@ -1,0 +1,86 @@
+// The building-nail page: a diameter list whose every change clears the page and
+// then rebuilds the length list.
+//
+// Diameter list ComboBox35, Change (a pick, or typing, which selects nothing):
+//   index -1 or 0         Clear; the length list keeps the lengths it holds
+//   a diameter            Clear, then the length list holds "Нет выбора" and the
+//                         diameter's lengths; it shows "Не выбрано", nothing selected
+// Length list ComboBox36, Change: quantity "1", result empty.
+// Clear Button57: both lists show "Не выбрано" (selections and items kept),
+//   quantity "1", result empty.
+// Mode switch RadioGroup27: Clear, then the captions for the new mode. The result
+//   caption starts as "Масса " and reads "Масса:" after a switch back.
+// Calculate Button56, d diameter and l length index (by count | by mass):
+//   d -1 or 0, any l        unchanged
+//   a diameter, l -1 or 0   "Нет выбора"
+//   a diameter, a length    kg per nail | nails per kg
+#include "stock/nails.h"
+
+#include "platform/text.h"
+#include "stock/nails_tables.h"
+
+namespace stock {
+
+namespace {
+
+using platform::U;
+
+constexpr pages::ModeCaptions kCountCaptions = {{
+    {"Количество:", "штук", "Масса:", "килограммы"},
+    {"Масса:", "килограммы", "Количество:", "штук"},
+}};
+
+const pages::TwoKeyDecl kDecl = {
+    .page =
+        {
+            .name = "abcPage28",
+            .statusTitle = "Текущий расчет: Гвозди строительные",
+            .list = {"ComboBox35", "Не выбрано", "Label155", "Диаметр, мм."},
+            .mode = {"RadioGroup27", "Расчитать", {"Массу по количеству", "Количество по массе"}},
+            .quantity = {"Edit54", "Label156", "Label152"},
+            .result = {"Edit55", "Label153", "Label154", "GroupBox28", "Итоги расчета:", true},
+            .calculate = {"Button56", "&Расчет"},
+            .clear = {"Button57", "&Очистить"},
+            .noSelectionText = "Нет выбора",
+            .captions = &kCountCaptions,
+        },
+    .second = {"ComboBox36", "Не выбрано", "Label157", "Длина, мм"},
+    .secondStartsWithItem = false,
+    .grid = kNails,
+    .rule = pages::rules::PairOrNoSelectionForAFirstKey,
+    .clearFirst = pages::TextReset("Не выбрано"),
+    .clearSecond = pages::TextReset("Не выбрано"),
+};
+
+class NailsPage : public pages::TwoKeyPage {
+public:
+    explicit NailsPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
+
+protected:
+    void build() override {
+        TwoKeyPage::build();
+        resultCaption_->setCaption(U("Масса "));
+        // The quantity stands centred under the two lists.
+        const int shift = (width() - quantity_->width()) / 2 - quantity_->x();
+        for (QWidget* w : {static_cast<QWidget*>(quantityCaption_), static_cast<QWidget*>(quantity_),
+                           static_cast<QWidget*>(quantityUnit_)})
+            w->move(w->x() + shift, w->y());
+    }
+    void buildLists() override {
+        TwoKeyPage::buildLists();
+        first_->onChange = [this] { ComboBox35Change(); };
+        second_->onChange = [this] { ResetInputs(); };  // ComboBox36Change
+    }
+
+private:
+    void ComboBox35Change() {
+        platform::FireClick(clear_);
+        Refill();  // reads the diameter after Clear, which keeps the selection
+    }
+};
+
+}  // namespace
+
+platform::TabcPage* MakeNailsPage(pages::Shell shell) { return new NailsPage(shell); }
+
+}  // namespace stock

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "pages/calcpage.h"
+
+namespace stock {
+
+platform::TabcPage* MakeNailsPage(pages::Shell shell);  // abcPage28
+
+}  // namespace stock

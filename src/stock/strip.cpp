@@ -1,0 +1,107 @@
+// The strip page: a width list that rebuilds the thickness list on a pick.
+//
+// Width list ComboBox8 (a pick fires Click then Change; typing fires Change alone
+// and leaves no width selected, so index -1 is never clicked):
+//   Click, index 0        the thickness list holds "Нет выбора" alone
+//   Click, a width        the thickness list holds "Нет выбора" and the width's
+//                         thicknesses; its shown text stays, nothing selected
+//   Change, any index     Clear
+// Thickness list ComboBox9, Change: quantity "1"; the result stays.
+// Clear Button16: both lists show "Не выбрано" (selections and items kept),
+//   quantity "1", result empty.
+// Mode switch RadioGroup9: captions for the new mode and Clear. The result caption
+//   starts as "Масса" and reads "Масса:" only after a switch back.
+// Calculate Button17, w width and t thickness index (by length | by mass):
+//   w 0, t 0                the question "У Вас не сделан выбор!": Yes writes
+//                           "Нет выбора"; any other close ends Calculate silently
+//   w 0, t -1 or a row      "Нет выбора"
+//   w -1, t 0               "Нет выбора"
+//   w -1, t -1 or a row     unchanged
+//   a width, t 0            "Нет выбора"
+//   a width, a thickness    kg per metre | metres per kg
+//   a width, t -1           unchanged | "Нет выбора"
+#include "stock/strip.h"
+
+#include "calc/errors.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "stock/strip_tables.h"
+
+namespace stock {
+
+namespace {
+
+using platform::U;
+
+const pages::TwoKeyDecl kDecl = {
+    .page =
+        {
+            .name = "abcPage8",
+            .statusTitle = "Текущий расчет: Полоса",
+            .list = {"ComboBox8", "Не выбрано", "Label37", "Ширина полосы,мм"},
+            .mode = {"RadioGroup9", "Рассчитать"},
+            .quantity = {"Edit15", "Label39", "Label40"},
+            .result = {"Edit16", "Label41", "Label42", "GroupBox8"},
+            .calculate = {"Button17", "&Расчет"},
+            .clear = {"Button16", "&Очистить"},
+            .noSelectionText = "Нет выбора",
+        },
+    .second = {"ComboBox9", "Не выбрано", "Label38", "Толщина полосы,мм"},
+    .secondStartsWithItem = false,
+    .grid = kStrip,
+    .rule = nullptr,  // Calculate depends on the mode; see StripOutcome
+    .refillOn = pages::TwoKeyDecl::OnClick,
+    .refillOnNoSelectionItem = true,
+    .clearFirst = pages::TextReset("Не выбрано"),
+    .clearSecond = pages::TextReset("Не выбрано"),
+};
+
+class StripPage : public pages::TwoKeyPage {
+public:
+    explicit StripPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
+
+protected:
+    void build() override {
+        TwoKeyPage::build();
+        resultCaption_->setCaption(U("Масса"));
+        setTabOrder(result_, clear_);  // Clear comes before Calculate
+        setTabOrder(clear_, calculate_);
+    }
+    void buildLists() override {
+        TwoKeyPage::buildLists();
+        first_->onChange = [this] { ComboBox8Change(); };
+        second_->onChange = [this] { ComboBox9Change(); };
+    }
+    void Calculate() override { Button17Click(); }
+
+private:
+    void ComboBox8Change() { platform::FireClick(clear_); }
+    void ComboBox9Change() { quantity_->setText(QStringLiteral("1")); }
+
+    void Button17Click() {
+        const int w = first_->itemIndex();
+        const int t = second_->itemIndex();
+        if (w == 0 && t == 0 &&
+            platform::PromptDialog(U("У Вас не сделан выбор!"), platform::DialogType::Error, QMessageBox::Yes) !=
+                QMessageBox::Yes)
+            throw calc::SilentAbort();
+        const calc::TGridRow* row = calc::RowAt(kStrip, w);
+        WriteResult(StripOutcome(w, t, mode()), row ? calc::RowAt(row->cells, t) : nullptr);
+    }
+};
+
+}  // namespace
+
+pages::Outcome StripOutcome(int width, int thickness, calc::TCalcMode mode) {
+    using pages::Outcome;
+    if (width == 0 || thickness == 0) return Outcome::NoSelection;
+    const calc::TGridRow* row = calc::RowAt(kStrip, width);
+    if (!row) return Outcome::Nothing;
+    if (calc::RowAt(row->cells, thickness)) return Outcome::Compute;
+    // No thickness selected: by mass the page says so, by length it writes nothing.
+    return mode == calc::TCalcMode::cmQuantityByMass ? Outcome::NoSelection : Outcome::Nothing;
+}
+
+platform::TabcPage* MakeStripPage(pages::Shell shell) { return new StripPage(shell); }
+
+}  // namespace stock

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pages/calcpage.h"
+
+namespace stock {
+
+platform::TabcPage* MakeStripPage(pages::Shell shell);  // abcPage8
+
+// What Calculate writes for a width index, a thickness index and the mode, once
+// the no-choice question (both lists at item 0) has been answered Yes.
+pages::Outcome StripOutcome(int width, int thickness, calc::TCalcMode mode);
+
+}  // namespace stock

@@ -1,0 +1,300 @@
+#include <QLineEdit>
+#include <QMessageBox>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/MainFrm.h"
+#include "calc/quantity.h"
+#include "platform/text.h"
+#include "stock/tinplate_tables.h"
+#include "support/every_row.h"
+#include "support/fixture.h"
+#include "support/index_walk.h"
+
+namespace {
+
+using platform::U;
+using test::kUnchanged;
+
+const std::vector<const char*> kThicknesses = {"0,18", "0,20", "0,22", "0,25", "0,28", "0,32", "0,36"};
+
+long double Millimetres(const char* text) {
+    QString t = U(text);
+    return static_cast<long double>(t.replace(',', '.').toDouble());
+}
+
+// ---- The tables
+
+TEST(TinPlateTables, SizesAndThicknesses) {
+    const std::vector<const char*> sizes = {"635x716",  "712x512",  "712x635", "712x724", "712x743", "712x794",
+                                            "712x820",  "712x910",  "724x658", "724x820", "770x648", "810x910",
+                                            "820x716",  "820x844",  "820x910", "836x716", "836x820", "836x910",
+                                            "1000x820", "1000x910", "1024x712"};
+    ASSERT_EQ(std::size(stock::kTinPlateAreas), sizes.size());
+    ASSERT_EQ(std::size(stock::kTinPlate), sizes.size());
+    for (std::size_t s = 0; s < sizes.size(); ++s) {
+        SCOPED_TRACE(sizes[s]);
+        EXPECT_STREQ(stock::kTinPlateAreas[s].item, sizes[s]);
+        EXPECT_STREQ(stock::kTinPlate[s].item, sizes[s]);
+        ASSERT_EQ(stock::kTinPlate[s].cells.size(), kThicknesses.size());
+        for (std::size_t t = 0; t < kThicknesses.size(); ++t)
+            EXPECT_STREQ(stock::kTinPlate[s].cells[t].item, kThicknesses[t]);
+    }
+}
+
+// The area of a sheet is its size in square metres with 0.3 to 0.6 percent
+// added; a sheet weighs its area times its thickness times 7.85 kg per square
+// metre and millimetre, within 0.25 percent, and heavier with every thickness.
+TEST(TinPlateTables, AreasAndMassesAgreeWithTheSheetSizes) {
+    for (std::size_t s = 0; s < std::size(stock::kTinPlate); ++s) {
+        const calc::TMassRow& area = stock::kTinPlateAreas[s];
+        SCOPED_TRACE(area.item);
+        const QStringList sides = U(area.item).split('x');
+        ASSERT_EQ(sides.size(), 2);
+        const long double drawn = sides[0].toDouble() * sides[1].toDouble() / 1e6L;
+        EXPECT_GT(area.perUnit, drawn * 1.003L);
+        EXPECT_LT(area.perUnit, drawn * 1.006L);
+        long double previous = 0;
+        for (const calc::TMassRow& cell : stock::kTinPlate[s].cells) {
+            SCOPED_TRACE(cell.item);
+            const long double steel = area.perUnit * Millimetres(cell.item) * 7.85L;
+            EXPECT_LT(std::abs(cell.perUnit / steel - 1), 0.0025L) << static_cast<double>(cell.perUnit);
+            EXPECT_GT(cell.perUnit, previous);
+            EXPECT_EQ(cell.perKg, 0.0L) << "no inverse";
+            previous = cell.perUnit;
+        }
+    }
+}
+
+// Three figures of the source table contradict their own rows; the sound values are kept.
+TEST(TinPlateTables, MendedFigures) {
+    EXPECT_EQ(stock::kTinPlate[6].cells[2].perUnit, 1.012L);  // 712x820, 0,22: not 0.1012
+    EXPECT_EQ(stock::kTinPlate[2].cells[4].perUnit, 0.998L);  // 712x635, 0,28: not 0.898
+    EXPECT_EQ(stock::kTinPlateAreas[12].perUnit, 0.5894L);    // 820x716: not 0.5984
+}
+
+// ---- The page
+
+class TinPlatePage : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ui->openLink(U("Жесть (ГОСТ 13345-85)"));
+    }
+    QString text(const char* name) const { return ui->text(U(name)); }
+    void calculate() { ui->click("Button51"); }
+    void mark() {
+        for (const char* field : {"Edit51", "Edit50"}) ui->find<QLineEdit>(field)->setText(U(kUnchanged));
+    }
+    void expectResults(const char* area, const char* mass) {
+        EXPECT_EQ(text("Edit51"), U(area));
+        EXPECT_EQ(text("Edit50"), U(mass));
+    }
+};
+
+TEST_F(TinPlatePage, StartState) {
+    EXPECT_TRUE(ui->find<QWidget>("abcPage27")->findChildren<platform::TRadioGroup*>().isEmpty());
+    const struct {
+        const char* name;
+        const char* text;
+    } texts[] = {
+        {"Label136", "Размер листов, (мм)"},
+        {"Label138", "Толщина"},
+        {"Label137", "мм."},
+        {"Label141", "Количество листов"},
+        {"Label143", "шт."},
+        {"GroupBox26", "Расчет площади :"},
+        {"Label144", "Площадь"},
+        {"Label142", "кв.метры"},
+        {"GroupBox25", "Итоги расчета:"},
+        {"Label139", "Масса "},
+        {"Label140", "килограммы"},
+        {"Button51", "&Расчет"},
+        {"Button52", "&Очистить"},
+        {"Button53", "&Площадь"},
+        {"ComboBox32", "Не выбрано"},
+        {"ComboBox33", "Не выбрано"},
+        {"Edit49", "1"},
+        {"Edit50", ""},
+        {"Edit51", ""},
+    };
+    for (const auto& t : texts) EXPECT_EQ(text(t.name), U(t.text)) << t.name;
+    QStringList sizes{U("Не выбрано")}, thicknesses{U("Не выбрано")};
+    for (const calc::TGridRow& row : stock::kTinPlate) sizes << U(row.item);
+    for (const char* t : kThicknesses) thicknesses << U(t);
+    EXPECT_EQ(ui->items("ComboBox32"), sizes);
+    EXPECT_EQ(ui->items("ComboBox33"), thicknesses);
+    for (const char* list : {"ComboBox32", "ComboBox33"}) EXPECT_EQ(ui->itemIndex(U(list)), -1) << list;
+    for (const char* field : {"Edit50", "Edit51"}) EXPECT_TRUE(ui->find<QLineEdit>(field)->isReadOnly()) << field;
+    EXPECT_FALSE(ui->find<QWidget>("Button53")->isVisible());
+    ui->hover(ui->find("abcPage27"), {2, 2});
+    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Жесть"));
+}
+
+// The Calculate table over the pairs a user can reach, with the area first.
+TEST_F(TinPlatePage, CalculateOverTheIndexPairs) {
+    enum Act { Size, Thickness, TypeSize };
+    const struct {
+        std::vector<std::pair<Act, const char*>> steps;
+        int size, thickness;
+        const char* area;
+        const char* mass;
+    } rows[] = {
+        {{}, -1, -1, "Нет выбора", kUnchanged},
+        {{{Size, "Не выбрано"}}, 0, -1, "Нет выбора", kUnchanged},
+        {{{Size, "712x512"}}, 2, -1, "0,3664", "Нет выбора"},
+        {{{Thickness, "Не выбрано"}}, 2, 0, "0,3664", "Нет выбора"},
+        {{{Thickness, "0,18"}}, 2, 1, "0,3664", "0,518"},
+        {{{Size, "1024x712"}}, 21, 1, "0,7317", "1,034"},
+        {{{Size, "635x716"}, {Thickness, "0,36"}}, 1, 7, "0,4567", "1,292"},
+        {{{Size, "Не выбрано"}}, 0, 7, "Нет выбора", kUnchanged},
+        {{{TypeSize, "712x910"}}, -1, 7, "Нет выбора", kUnchanged},
+        {{{Thickness, "Не выбрано"}}, -1, 0, "Нет выбора", kUnchanged},
+    };
+    for (const auto& row : rows) {
+        std::string trace;
+        for (const auto& [act, arg] : row.steps) {
+            trace += std::string(" ") + arg;
+            if (act == TypeSize)
+                ui->type("ComboBox32", U(arg));
+            else
+                ui->pick(act == Size ? "ComboBox32" : "ComboBox33", U(arg));
+        }
+        SCOPED_TRACE(trace);
+        ASSERT_EQ(ui->itemIndex("ComboBox32"), row.size);
+        ASSERT_EQ(ui->itemIndex("ComboBox33"), row.thickness);
+        mark();
+        calculate();
+        expectResults(row.area, row.mass);
+    }
+}
+
+// Only the first size with the thickness item "Не выбрано" shows the warning box;
+// the mass reads "Не выбрано" while it is open and "Нет выбора" after it.
+TEST_F(TinPlatePage, WarningBoxForTheFirstSizeWithoutAThickness) {
+    ui->pick("ComboBox32", U("635x716"));
+    mark();
+    calculate();  // no thickness selected at all: no box
+    expectResults("0,4567", "Нет выбора");
+
+    ui->pick("ComboBox33", U("Не выбрано"));
+    QString whileOpen;
+    ui->expectBox({test::ModalAnswer::Button, "OK", [&](QWidget*) { whileOpen = text("Edit50"); }});
+    calculate();
+    const auto seen = ui->boxes();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, U("Нет данных для расчета."));
+    EXPECT_EQ(seen[0].title, U("Зарнев К.Л., 2004 год"));
+    EXPECT_EQ(whileOpen, U("Не выбрано"));
+    expectResults("0,4567", "Нет выбора");
+
+    ui->pick("ComboBox32", U("712x512"));  // keeps the thickness item 0 selected
+    ASSERT_EQ(ui->itemIndex("ComboBox33"), 0);
+    calculate();
+    expectResults("0,3664", "Нет выбора");
+}
+
+TEST_F(TinPlatePage, Results) {
+    const struct {
+        const char* size;
+        const char* thickness;
+        const char* sheets;
+        const char* area;
+        const char* mass;
+    } cases[] = {
+        {"635x716", "0,18", "1", "0,4567", "0,644"},     {"635x716", "0,18", "10", "4,567", "6,44"},
+        {"712x910", "0,36", "1", "0,6503", "1,838"},     {"712x820", "0,22", "1", "0,5861", "1,012"},
+        {"712x635", "0,28", "1", "0,4541", "0,998"},     {"820x716", "0,25", "2", "1,1788", "2,314"},
+        {"1000x910", "0,20", "-1", "-0,9129", "-1,433"}, {"836x820", "0,32", "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " " + c.thickness + " " + c.sheets);
+        ui->pick("ComboBox32", U(c.size));
+        ui->pick("ComboBox33", U(c.thickness));
+        ui->type("Edit49", U(c.sheets));
+        calculate();
+        expectResults(c.area, c.mass);
+    }
+}
+
+// A thickness change empties both results; a size change empties neither and
+// shows "Не выбрано" in the thickness list, which keeps its selection.
+TEST_F(TinPlatePage, ListChanges) {
+    ui->pick("ComboBox32", U("770x648"));
+    ui->pick("ComboBox33", "0,25");
+    calculate();
+    ASSERT_EQ(text("Edit50"), "0,983");
+    ui->pick("ComboBox32", U("810x910"));
+    EXPECT_EQ(text("ComboBox33"), U("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex("ComboBox33"), 4);
+    expectResults("0,5011", "0,983");
+    calculate();
+    expectResults("0,7397", "1,452");
+    ui->pick("ComboBox33", "0,28");
+    expectResults("", "");
+    EXPECT_EQ(text("Edit49"), "1");
+}
+
+TEST_F(TinPlatePage, ClearKeepsTheSheetsAndTheSelections) {
+    ui->pick("ComboBox32", U("836x910"));
+    ui->pick("ComboBox33", "0,36");
+    ui->type("Edit49", "3");
+    calculate();
+    ASSERT_EQ(text("Edit50"), "6,471");
+    ui->click("Button52");
+    for (const char* list : {"ComboBox32", "ComboBox33"}) EXPECT_EQ(text(list), U("Не выбрано")) << list;
+    expectResults("", "");
+    EXPECT_EQ(text("Edit49"), "3");
+    calculate();
+    expectResults("2,2902", "6,471");
+}
+
+// A bad number of sheets with a size stops Calculate in the area step: neither
+// field changes and no warning box follows, even for the warning case.
+TEST_F(TinPlatePage, BadQuantityChangesNeitherField) {
+    for (const char* thickness : {"0,20", "Не выбрано"}) {
+        SCOPED_TRACE(thickness);
+        ui->pick("ComboBox32", U("635x716"));
+        ui->pick("ComboBox33", U(thickness));
+        ui->type("Edit49", "abc");
+        mark();
+        ui->expectBox();
+        calculate();
+        const auto seen = ui->boxes();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, "'abc' is not a valid floating point value.");
+        expectResults(kUnchanged, kUnchanged);
+    }
+    ui->pick("ComboBox32", 0);  // no size: the quantity is not read
+    calculate();
+    expectResults("Нет выбора", kUnchanged);
+}
+
+}  // namespace
+
+namespace test {
+
+// Every size and thickness, and every area, through the page's controls. No mode
+// group, so the page's own loop instead of checkGrid.
+TEST_F(EveryRow, TinPlatePage) {
+    open({"abcPage27", nullptr, "ComboBox32", "ComboBox33", "Edit49", "Edit50", "Button51"});
+    auto* size = get<platform::TComboBox>("ComboBox32");
+    auto* thickness = get<platform::TComboBox>("ComboBox33");
+    for (int s = 1; s <= static_cast<int>(std::size(stock::kTinPlate)); ++s) {
+        const calc::TGridRow& row = stock::kTinPlate[s - 1];
+        pick(size, s);
+        for (int t = 1; t <= static_cast<int>(row.cells.size()); ++t) {
+            SCOPED_TRACE(std::string(row.item) + " " + row.cells[t - 1].item);
+            pick(thickness, t);
+            get<platform::TEdit>("Edit49")->setText(QStringLiteral("1"));
+            get<platform::TButton>("Button51")->click();
+            EXPECT_EQ(get<platform::TEdit>("Edit51")->text().toStdString(),
+                      calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit));
+            EXPECT_EQ(get<platform::TEdit>("Edit50")->text().toStdString(),
+                      calc::FormatResult(row.cells[t - 1].perUnit));
+        }
+    }
+}
+
+}  // namespace test
