@@ -1,5 +1,6 @@
 #include "app/pagelist.h"
 
+#include "pipes/seamless/seamless.h"
 #include "sections/angles.h"
 #include "sections/beam_series.h"
 #include "sections/beams.h"
@@ -22,7 +23,7 @@ const std::array<PageLink, 36> kPageLinks = {{
     {4, "Железнодорожный", "abcPage32", sections::MakeRailwayRailPage},
     {4, "Крановые", "abcPage33", sections::MakeCraneRailPage},
     {5, "Водогазопроводные", "abcPage34", nullptr},
-    {5, "Стальные бесшовные", "abcPage35", nullptr},
+    {5, "Стальные бесшовные", "abcPage35", pipes::seamless::MakeSeamlessPipePage},
     {5, "Электросварные со спиральным швом", "abcPage36", nullptr},
     {5, "Электросварные прямошовные", "abcPage37", nullptr},
     {5, "Чугунные", "abcPage38", nullptr},

@@ -11,6 +11,9 @@ namespace test {
 
 void MainWindowTest::SetUp() {
     calc::SetDecimalSeparator(U',');
+    // Texts must fit in the font the program shows them in.
+    savedFont_ = QApplication::font();
+    QApplication::setFont(app::ProgramFont());
     app::CreateWindows();
     form = Form5;
     form->show();
@@ -26,6 +29,7 @@ void MainWindowTest::TearDown() {
     app::DestroyWindows();
     form = nullptr;
     QApplication::processEvents();
+    QApplication::setFont(savedFont_);
 }
 
 }  // namespace test

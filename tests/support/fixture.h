@@ -1,6 +1,7 @@
 #pragma once
 // A fresh main window per test, shown, with the comma as decimal separator.
 
+#include <QFont>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,6 +18,9 @@ protected:
 
     TForm5* form = nullptr;
     std::unique_ptr<Driver> ui;
+
+private:
+    QFont savedFont_;
 };
 
 }  // namespace test
