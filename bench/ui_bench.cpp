@@ -181,3 +181,88 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+// ---- The seamless pipe page and its tolerance dialog: what runs only when the
+// user first gets there, and a diameter change that rebuilds the wall list.
+#include "pipes/seamless/Error.h"
+
+namespace {
+
+// Runs the event loop until a paint has gone out, or 100 ms have passed.
+void UntilPainted(PaintWatch& watch) {
+    QElapsedTimer limit;
+    limit.start();
+    while (!watch.painted && limit.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Fresh windows, shown and painted, so that only what follows is timed.
+void FreshWindows() {
+    app::CreateWindows();
+    Form5->show();
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    UntilPainted(watch);
+    qApp->removeEventFilter(&watch);
+}
+
+// From showing the page to its first painted frame, its widgets built on the way.
+void BM_SeamlessPageFirstShow(benchmark::State& state) {
+    for (auto _ : state) {
+        FreshWindows();
+        platform::TabcPage* page = Form5->page(QStringLiteral("abcPage35"));
+        PaintWatch watch;
+        qApp->installEventFilter(&watch);
+        QElapsedTimer clock;
+        clock.start();
+        Form5->abcAnimationFrame1->setInitialPage(page);
+        UntilPainted(watch);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        qApp->removeEventFilter(&watch);
+        app::DestroyWindows();
+    }
+}
+BENCHMARK(BM_SeamlessPageFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A picked diameter to the next painted frame: footnote, result, and the wall
+// list emptied and refilled, between the two longest lists (38 and 35 walls).
+void BM_SeamlessDiameterChange(benchmark::State& state) {
+    FreshWindows();
+    platform::TabcPage* page = Form5->page(QStringLiteral("abcPage35"));
+    Form5->abcAnimationFrame1->setInitialPage(page);
+    QCoreApplication::processEvents();
+    auto* diameters = Form5->findChild<platform::TComboBox*>(QStringLiteral("ComboBox44"));
+    const int picks[2] = {diameters->findText(QStringLiteral("299")), diameters->findText(QStringLiteral("377"))};
+    int n = 0;
+    for (auto _ : state) {
+        PaintWatch watch;
+        qApp->installEventFilter(&watch);
+        QElapsedTimer clock;
+        clock.start();
+        emit diameters->activated(picks[++n % 2]);
+        UntilPainted(watch);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        qApp->removeEventFilter(&watch);
+    }
+    app::DestroyWindows();
+}
+BENCHMARK(BM_SeamlessDiameterChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The dialog's first showing, its controls built on the way, to its first frame.
+void BM_ToleranceDialogFirstShow(benchmark::State& state) {
+    for (auto _ : state) {
+        FreshWindows();
+        PaintWatch watch;
+        qApp->installEventFilter(&watch);
+        QElapsedTimer clock;
+        clock.start();
+        Form1->show();
+        UntilPainted(watch);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        qApp->removeEventFilter(&watch);
+        Form1->hide();
+        app::DestroyWindows();
+    }
+}
+BENCHMARK(BM_ToleranceDialogFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace

@@ -82,9 +82,10 @@ void TForm1::centreOnScreen() {
 void TForm1::setVisible(bool visible) {
     if (visible && !isVisible()) {
         if (!Button1) build();
-        // Centred at the first showing; later where it was left, not re-centred on the owner.
+        // Centred on the screen at the first showing. Being placed, it is never
+        // re-centred on its owner as a dialog would be: later showings find it where
+        // it was left.
         if (!shownBefore_) centreOnScreen();
-        else setAttribute(Qt::WA_Moved);
     }
     QDialog::setVisible(visible);
 }

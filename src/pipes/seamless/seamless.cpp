@@ -98,10 +98,12 @@ protected:
         noteSecond_ = new TLabel(QStringLiteral("Label232"), U(kBracketsNote.second), this, SecondLineBox());
         noteSecond_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-        // In front of the mode group, within its frame and right of its items; the
-        // last control in tab order.
-        Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), mode_,
-                               place::kTolerances.translated(-place::kMode.topLeft()));
+        // Within the mode group's frame, right of its items and halfway down the frame
+        // (whose caption takes more room than the page was drawn for); the last
+        // control in tab order.
+        QRect tolerances = place::kTolerances.translated(-place::kMode.topLeft());
+        tolerances.moveTop(std::max(tolerances.top(), mode_->contentsRect().center().y() - tolerances.height() / 2));
+        Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), mode_, tolerances);
         Button77->onClick = [] { Button77Click(); };
         for (int i = 0; i < mode_->count(); ++i)
             mode_->item(i)->setMaximumWidth(Button77->x() - place::kItemGap - mode_->item(i)->x());
