@@ -2,6 +2,8 @@
 // over the main window, every way of closing it, the keys, its place, and what
 // it keeps between openings.
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,6 +93,19 @@ private:
     mutable std::unique_ptr<test::Driver> dialogUi_;
 };
 
+// Created third at start, hidden, owned by the main window; its controls cost
+// nothing until it is first opened.
+class ToleranceDialogAtStart : public test::MainWindowTest {};
+
+TEST_F(ToleranceDialogAtStart, CreatedHiddenAndBuiltWhenFirstOpened) {
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(Form1->objectName(), "Form1");
+    EXPECT_EQ(Form1->parentWidget(), form);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(Form1->Button1, nullptr);
+    EXPECT_FALSE(form->page(U("abcPage35"))->built());
+}
+
 TEST_F(ToleranceDialogTest, FirstOpeningCentredWithNothingChosen) {
     open([&] {
         EXPECT_EQ(Form1->windowTitle(), U("Отклонения"));
@@ -140,6 +155,30 @@ TEST_F(ToleranceDialogTest, RangesWriteTheirDeviationsAndNothingElseWritesAny) {
         dialog().type(QStringLiteral("ComboBox1"), U("Свыше 219"));
         EXPECT_EQ(dialog().itemIndex("ComboBox1"), -1);
         expectFields("+0,8% либо -0,8%", "+1,0% либо -1,0%");
+    });
+}
+
+// In the program's font every text shows whole, the widest deviations included,
+// and every control lies inside its parent.
+TEST_F(ToleranceDialogTest, EveryTextFits) {
+    open([&] {
+        for (int range = 1; range <= 3; ++range) {
+            pickRange(range);
+            for (QLineEdit* edit : {static_cast<QLineEdit*>(Form1->Edit1), static_cast<QLineEdit*>(Form1->Edit2)}) {
+                SCOPED_TRACE(edit->text().toStdString());
+                const QMargins frame = edit->textMargins() + QMargins(4, 0, 4, 0);  // the style's frame and padding
+                EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + frame.left() + frame.right(),
+                          edit->width());
+            }
+        }
+        for (QLabel* label : Form1->findChildren<QLabel*>())
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->objectName().toStdString();
+        EXPECT_GE(Form1->Button1->width(), Form1->Button1->fontMetrics().horizontalAdvance(Form1->Button1->text()) + 8);
+        EXPECT_GE(Form1->GroupBox1->width(), Form1->GroupBox1->fontMetrics().horizontalAdvance(Form1->GroupBox1->title()) + 16);
+        for (QWidget* w : Form1->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(Form1) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
     });
 }
 
@@ -280,6 +319,19 @@ TEST_F(ToleranceDialogTest, MainWindowTakesNoInputWhileItIsOpen) {
     ui->closeMenus();
     WindowClick(beams->captionButton());
     EXPECT_TRUE(test::waitUntil([&] { return bar->activePage() == beams && !bar->animating(); }));
+}
+
+// Kept above the main window while that stays on top of all others.
+TEST_F(ToleranceDialogTest, OpensInFrontOfAMainWindowKeptOnTop) {
+    ui->trigger("N5");
+    ASSERT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->activateWindow();
+    ASSERT_TRUE(test::waitUntil([&] { return form->isActiveWindow(); }));
+    open([&] {
+        EXPECT_EQ(Form1->windowHandle()->transientParent(), form->windowHandle());
+        EXPECT_TRUE(Form1->isActiveWindow());
+    });
 }
 
 // Space or Enter on the focused button opens it, as a click does.
