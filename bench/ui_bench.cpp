@@ -195,31 +195,39 @@ void UntilPainted(PaintWatch& watch) {
     while (!watch.painted && limit.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// From the act to the end of the first paint that follows, in seconds.
+template <class Act>
+double SecondsToPaint(Act act) {
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    act();
+    UntilPainted(watch);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    qApp->removeEventFilter(&watch);
+    return seconds;
+}
+
 // Fresh windows, shown and painted, so that only what follows is timed.
 void FreshWindows() {
     app::CreateWindows();
-    Form5->show();
-    PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    UntilPainted(watch);
-    qApp->removeEventFilter(&watch);
+    SecondsToPaint([] { Form5->show(); });
 }
 
-// From showing the page to its first painted frame, its widgets built on the way.
-void BM_SeamlessPageFirstShow(benchmark::State& state) {
+// In fresh windows each time, from `show` to its first painted frame.
+template <class Show>
+void TimeFirstShow(benchmark::State& state, Show show) {
     for (auto _ : state) {
         FreshWindows();
-        platform::TabcPage* page = Form5->page(QStringLiteral("abcPage35"));
-        PaintWatch watch;
-        qApp->installEventFilter(&watch);
-        QElapsedTimer clock;
-        clock.start();
-        Form5->abcAnimationFrame1->setInitialPage(page);
-        UntilPainted(watch);
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
-        qApp->removeEventFilter(&watch);
+        state.SetIterationTime(SecondsToPaint(show));
         app::DestroyWindows();
     }
+}
+
+// The page shown for the first time, its widgets built on the way.
+void BM_SeamlessPageFirstShow(benchmark::State& state) {
+    TimeFirstShow(state, [] { Form5->abcAnimationFrame1->setInitialPage(Form5->page(QStringLiteral("abcPage35"))); });
 }
 BENCHMARK(BM_SeamlessPageFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -233,35 +241,14 @@ void BM_SeamlessDiameterChange(benchmark::State& state) {
     auto* diameters = Form5->findChild<platform::TComboBox*>(QStringLiteral("ComboBox44"));
     const int picks[2] = {diameters->findText(QStringLiteral("299")), diameters->findText(QStringLiteral("377"))};
     int n = 0;
-    for (auto _ : state) {
-        PaintWatch watch;
-        qApp->installEventFilter(&watch);
-        QElapsedTimer clock;
-        clock.start();
-        emit diameters->activated(picks[++n % 2]);
-        UntilPainted(watch);
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
-        qApp->removeEventFilter(&watch);
-    }
+    for (auto _ : state) state.SetIterationTime(SecondsToPaint([&] { emit diameters->activated(picks[++n % 2]); }));
     app::DestroyWindows();
 }
 BENCHMARK(BM_SeamlessDiameterChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// The dialog's first showing, its controls built on the way, to its first frame.
+// The dialog's first showing, its controls built on the way.
 void BM_ToleranceDialogFirstShow(benchmark::State& state) {
-    for (auto _ : state) {
-        FreshWindows();
-        PaintWatch watch;
-        qApp->installEventFilter(&watch);
-        QElapsedTimer clock;
-        clock.start();
-        Form1->show();
-        UntilPainted(watch);
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
-        qApp->removeEventFilter(&watch);
-        Form1->hide();
-        app::DestroyWindows();
-    }
+    TimeFirstShow(state, [] { Form1->show(); });
 }
 BENCHMARK(BM_ToleranceDialogFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
