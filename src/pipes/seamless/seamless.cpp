@@ -117,8 +117,7 @@ protected:
         first_ = new TComboBox(U(kDecl.list.name), U(kDecl.list.text), diameters, this, place::kDiameters);
         (new TLabel(QStringLiteral("Label195"), QStringLiteral("мм."), this))->move(place::kDiameterUnit);
 
-        wallLabel_ = new TLabel(U(kWallList.label), U(kWallList.labelText), this);
-        wallLabel_->move(place::kWallLabel);
+        (new TLabel(U(kWallList.label), U(kWallList.labelText), this))->move(place::kWallLabel);
         walls_ = new TComboBox(U(kWallList.name), U(kWallList.text), {QStringLiteral("Не выбрано")}, this,
                                place::kWalls);
         (new TLabel(QStringLiteral("Label197"), QStringLiteral("мм."), this))->move(place::kWallUnit);
@@ -192,7 +191,6 @@ private:
     }
 
     TComboBox* walls_ = nullptr;
-    TLabel* wallLabel_ = nullptr;
     TLabel* noteHeading_ = nullptr;
     TLabel* noteFirst_ = nullptr;
     TLabel* noteSecond_ = nullptr;
