@@ -181,3 +181,75 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+// ---- The seamless pipe page and its tolerance dialog: what runs only when the
+// user first gets there, and a diameter change that rebuilds the wall list.
+#include "pipes/seamless/Error.h"
+
+namespace {
+
+// Runs the event loop until a paint has gone out, or 100 ms have passed.
+void UntilPainted(PaintWatch& watch) {
+    QElapsedTimer limit;
+    limit.start();
+    while (!watch.painted && limit.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// From the act to the end of the first paint that follows, in seconds.
+template <class Act>
+double SecondsToPaint(Act act) {
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    act();
+    UntilPainted(watch);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    qApp->removeEventFilter(&watch);
+    return seconds;
+}
+
+// Fresh windows, shown and painted, so that only what follows is timed.
+void FreshWindows() {
+    app::CreateWindows();
+    SecondsToPaint([] { Form5->show(); });
+}
+
+// In fresh windows each time, from `show` to its first painted frame.
+template <class Show>
+void TimeFirstShow(benchmark::State& state, Show show) {
+    for (auto _ : state) {
+        FreshWindows();
+        state.SetIterationTime(SecondsToPaint(show));
+        app::DestroyWindows();
+    }
+}
+
+// The page shown for the first time, its widgets built on the way.
+void BM_SeamlessPageFirstShow(benchmark::State& state) {
+    TimeFirstShow(state, [] { Form5->abcAnimationFrame1->setInitialPage(Form5->page(QStringLiteral("abcPage35"))); });
+}
+BENCHMARK(BM_SeamlessPageFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A picked diameter to the next painted frame: footnote, result, and the wall
+// list emptied and refilled, between the two longest lists (38 and 35 walls).
+void BM_SeamlessDiameterChange(benchmark::State& state) {
+    FreshWindows();
+    platform::TabcPage* page = Form5->page(QStringLiteral("abcPage35"));
+    Form5->abcAnimationFrame1->setInitialPage(page);
+    QCoreApplication::processEvents();
+    auto* diameters = Form5->findChild<platform::TComboBox*>(QStringLiteral("ComboBox44"));
+    const int picks[2] = {diameters->findText(QStringLiteral("299")), diameters->findText(QStringLiteral("377"))};
+    int n = 0;
+    for (auto _ : state) state.SetIterationTime(SecondsToPaint([&] { emit diameters->activated(picks[++n % 2]); }));
+    app::DestroyWindows();
+}
+BENCHMARK(BM_SeamlessDiameterChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The dialog's first showing, its controls built on the way.
+void BM_ToleranceDialogFirstShow(benchmark::State& state) {
+    TimeFirstShow(state, [] { Form1->show(); });
+}
+BENCHMARK(BM_ToleranceDialogFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace

@@ -8,7 +8,9 @@
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
 #include "app/startup.h"
+#include "pipes/seamless/Error.h"
 #include "platform/buttonbar.h"
+#include "platform/controls.h"
 #include "platform/pageframe.h"
 #include "platform/scrolltext.h"
 
@@ -40,6 +42,12 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 100; ++i) text->step();
     save(AboutBox, QStringLiteral("AboutBox"));
     AboutBox->hide();
+    // The tolerance dialog as first opened, then showing its widest deviations.
+    Form1->show();
+    save(Form1, QStringLiteral("Form1"));
+    emit Form1->ComboBox1->activated(3);
+    save(Form1, QStringLiteral("Form1-range"));
+    Form1->hide();
     std::printf("%d screenshots in %s\n", saved, qPrintable(folder));
     app::DestroyWindows();
     return saved > 0 ? 0 : 1;

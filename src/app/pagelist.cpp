@@ -1,6 +1,7 @@
 #include "app/pagelist.h"
 
 #include "pipes/pipes.h"
+#include "pipes/seamless/seamless.h"
 #include "sections/angles.h"
 #include "sections/beam_series.h"
 #include "sections/beams.h"
@@ -33,7 +34,7 @@ const std::array<PageLink, 36> kPageLinks = {{
     {4, "Железнодорожный", "abcPage32", sections::MakeRailwayRailPage},
     {4, "Крановые", "abcPage33", sections::MakeCraneRailPage},
     {5, "Водогазопроводные", "abcPage34", pipes::MakeWaterGasPipePage},
-    {5, "Стальные бесшовные", "abcPage35", nullptr},
+    {5, "Стальные бесшовные", "abcPage35", pipes::seamless::MakeSeamlessPipePage},
     {5, "Электросварные со спиральным швом", "abcPage36", pipes::MakeSpiralSeamPipePage},
     {5, "Электросварные прямошовные", "abcPage37", pipes::MakeStraightSeamPipePage},
     {5, "Чугунные", "abcPage38", pipes::MakeCastIronPipePage},

@@ -6,10 +6,10 @@
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
+#include "pipes/seamless/Error.h"
 #include "platform/locale.h"
 
 TAboutBox* AboutBox = nullptr;
-QWidget* Form1 = nullptr;
 
 namespace app {
 
@@ -17,20 +17,20 @@ void InitApplication() {
     // Qt switched LC_NUMERIC to the user's locale; numbers are ours to read and write.
     std::setlocale(LC_NUMERIC, "C");
     platform::FollowSystemDecimalSeparator();
-    UseProgramFont();
+    QApplication::setFont(ProgramFont());
 }
 
-void UseProgramFont() {
+QFont ProgramFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
-    QApplication::setFont(font);
+    return font;
 }
 
 void CreateWindows() {
     Form5 = new TForm5;
     AboutBox = new TAboutBox(Form5);
-    Form1 = nullptr;
+    Form1 = pipes::seamless::CreateToleranceDialog(Form5);
 }
 
 void DestroyWindows() {

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    app::UseProgramFont();
+    QApplication::setFont(app::ProgramFont());
     test::ModalGuard guard;
     return RUN_ALL_TESTS();
 }

@@ -21,6 +21,13 @@ inline long double RoundedReciprocal(long double mass) {
     return n / 100000.0L;
 }
 
+// The same to any number of decimals.
+inline long double RoundedReciprocal(long double mass, int decimals) {
+    long double scale = 1.0L;
+    for (int i = 0; i < decimals; ++i) scale *= 10.0L;
+    return std::floor(scale / mass + 0.5L) / scale;
+}
+
 // The stored inverse is exactly the rounded reciprocal.
 inline void ExpectRoundedReciprocal(const calc::TMassRow& row) {
     EXPECT_EQ(row.perKg, RoundedReciprocal(row.perUnit))

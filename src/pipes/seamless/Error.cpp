@@ -1,0 +1,148 @@
+#include "pipes/seamless/Error.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <array>
+
+#include "platform/controls.h"
+#include "platform/text.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using platform::U;
+
+struct Deviations {
+    const char* increased;
+    const char* ordinary;
+};
+
+// By the range list's index 1 to 3.
+constexpr std::array<Deviations, 3> kDeviations = {{
+    {"+0,5мм либо -0,5 мм", "+0,5мм либо -0,5 мм"},
+    {"+0,8% либо -0,8%", "+1,0% либо -1,0%"},
+    {"+1,0% либо -1,0%", "+1,25% либо -1,25%"},
+}};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Отклонения"));
+    setFixedSize(kClientWidth, kClientHeight);
+}
+
+TForm1* pipes::seamless::CreateToleranceDialog(QWidget* owner) { return new TForm1(owner); }
+
+// The controls cost nothing until someone opens the dialog.
+void TForm1::build() {
+    Label2 = new platform::TLabel(QStringLiteral("Label2"), QStringLiteral("Наружний диаметр, мм."), this);
+    Label2->move(72, 24);
+    ComboBox1 = new platform::TComboBox(QStringLiteral("ComboBox1"), QStringLiteral("Не выбрано"),
+                                        {QStringLiteral("Не выбрано"), QStringLiteral("До 50 включ."),
+                                         QStringLiteral("Св. 50 до 219"), QStringLiteral("Свыше 219")},
+                                        this, QRect(72, 48, 145, 21));
+    ComboBox1->onChange = [this] { ComboBox1Change(); };
+
+    GroupBox1 = new platform::TGroupBox(QStringLiteral("GroupBox1"),
+                                        QStringLiteral("Предельные отклонения для труб точности"), this,
+                                        QRect(24, 80, 241, 161));
+    Label3 = new platform::TLabel(QStringLiteral("Label3"), QStringLiteral("Повышенной"), GroupBox1);
+    Label3->move(24, 32);
+    Edit1 = new platform::TEdit(QStringLiteral("Edit1"), QStringLiteral("Не выбрано"), GroupBox1, QRect(24, 56, 121, 21));
+    Label4 = new platform::TLabel(QStringLiteral("Label4"), QStringLiteral("Обычной"), GroupBox1);
+    Label4->move(24, 96);
+    Edit2 = new platform::TEdit(QStringLiteral("Edit2"), QStringLiteral("Не выбрано"), GroupBox1, QRect(24, 120, 121, 21));
+
+    Button1 = new platform::TButton(QStringLiteral("Button1"), QStringLiteral("Закрыть"), this, QRect(112, 256, 75, 25));
+    // Neither the default nor the cancel button: Enter closes only from the button itself.
+    Button1->setAutoDefault(false);
+    Button1->onClick = [this] { Button1Click(); };
+
+    setTabOrder(ComboBox1, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button1);
+}
+
+void TForm1::centreOnScreen() {
+    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    QRect frame(QPoint(), frameGeometry().size());
+    frame.moveCenter(s->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TForm1::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        if (!Button1) build();
+        // Centred on the screen at the first showing. Being placed, it is never
+        // re-centred on its owner as a dialog would be: later showings find it where
+        // it was left.
+        if (!shownBefore_) centreOnScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || shownBefore_) return;
+    shownBefore_ = true;
+    // The frame's size is known only now that the window exists.
+    centreOnScreen();
+}
+
+int TForm1::ShowDialogModal() {
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QPointer<QWidget> owner = parentWidget() ? parentWidget()->window() : nullptr;
+    activeAtClose_ = false;
+    const int result = exec();
+    if (activeAtClose_ && owner) {
+        owner->activateWindow();
+        if (focus && focus->window() == owner) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
+void TForm1::CloseForm() {
+    activeAtClose_ = isActiveWindow();
+    done(mrCancel);
+}
+
+// The close box, the window menu's Close and Alt+F4 all end here.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (isVisible()) CloseForm();
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // No cancel button: Esc never closes. No default button: Enter presses only
+    // the button that has the focus.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (Button1 && focusWidget() == Button1) Button1->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm1::ComboBox1Change() {
+    // "Не выбрано" and typed text write nothing: the fields keep what they show.
+    const int index = ComboBox1->itemIndex();
+    if (index < 1 || index > static_cast<int>(kDeviations.size())) return;
+    const Deviations& d = kDeviations[static_cast<std::size_t>(index - 1)];
+    Edit1->setText(U(d.increased));
+    Edit2->setText(U(d.ordinary));
+}
+
+void TForm1::Button1Click() { CloseForm(); }
