@@ -26,6 +26,15 @@ int NeededWidth(QWidget* w) {
     return 0;
 }
 
+// A control may stand inside a group's frame, clear of the group's own controls.
+bool StandsInFrame(QWidget* w, QWidget* frame) {
+    auto* group = qobject_cast<QGroupBox*>(frame);
+    if (!group || !group->contentsRect().translated(group->pos()).contains(w->geometry())) return false;
+    for (QWidget* inner : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (inner->isVisible() && inner->geometry().translated(group->pos()).intersects(w->geometry())) return false;
+    return true;
+}
+
 void CheckNothingCutOrOverlapping(QWidget* page, const std::string& where) {
     const auto children = page->findChildren<QWidget*>();
     for (QWidget* w : children) {
@@ -49,7 +58,8 @@ void CheckNothingCutOrOverlapping(QWidget* page, const std::string& where) {
         if (qobject_cast<QComboBox*>(parent) || qobject_cast<QLineEdit*>(parent)) continue;
         for (int i = 0; i < siblings.size(); ++i)
             for (int j = i + 1; j < siblings.size(); ++j)
-                EXPECT_FALSE(siblings[i]->geometry().intersects(siblings[j]->geometry()))
+                EXPECT_FALSE(siblings[i]->geometry().intersects(siblings[j]->geometry()) &&
+                             !StandsInFrame(siblings[i], siblings[j]) && !StandsInFrame(siblings[j], siblings[i]))
                     << where << ": " << siblings[i]->objectName().toStdString() << " overlaps "
                     << siblings[j]->objectName().toStdString();
     }

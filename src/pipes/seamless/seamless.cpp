@@ -98,15 +98,17 @@ protected:
         noteSecond_ = new TLabel(QStringLiteral("Label232"), U(kBracketsNote.second), this, SecondLineBox());
         noteSecond_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-        // Within the mode group's frame, right of its items and halfway down the frame
-        // (whose caption takes more room than the page was drawn for); the last
-        // control in tab order.
-        QRect tolerances = place::kTolerances.translated(-place::kMode.topLeft());
-        tolerances.moveTop(std::max(tolerances.top(), mode_->contentsRect().center().y() - tolerances.height() / 2));
-        Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), mode_, tolerances);
+        // A child of the page, made last so that it is last in tab order, standing in
+        // the mode group's frame right of its items and halfway down the frame (whose
+        // caption takes more room than the page was drawn for).
+        QRect tolerances = place::kTolerances;
+        tolerances.moveTop(std::max(tolerances.top(),
+                                    mode_->y() + mode_->contentsRect().center().y() - tolerances.height() / 2));
+        Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this, tolerances);
+        Button77->raise();
         Button77->onClick = [] { Button77Click(); };
         for (int i = 0; i < mode_->count(); ++i)
-            mode_->item(i)->setMaximumWidth(Button77->x() - place::kItemGap - mode_->item(i)->x());
+            mode_->item(i)->setMaximumWidth(Button77->x() - mode_->x() - place::kItemGap - mode_->item(i)->x());
     }
 
     void buildLists() override {

@@ -77,6 +77,9 @@ TEST_F(SeamlessPageTest, StartState) {
     EXPECT_EQ(text("Button69"), U("&Расчитать"));
     EXPECT_EQ(text("Button70"), U("&Очистить"));
     EXPECT_EQ(text("Button77"), U("Отклонения"));
+    // The page's own last child, though it stands in the mode group's frame.
+    EXPECT_EQ(ui->find<QWidget>("Button77")->parentWidget(), ui->find<QWidget>("abcPage35"));
+    EXPECT_EQ(ui->find<QWidget>("abcPage35")->children().constLast(), ui->find<QWidget>("Button77"));
 }
 
 TEST_F(SeamlessPageTest, StatusTitleOnMouseMove) {
