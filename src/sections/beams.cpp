@@ -48,7 +48,7 @@ const pages::OneKeyDecl kAdditional = {
         {
             .name = "abcPage1",
             .statusTitle = "Текущий расчет: Двутавры дополнительной серии (Д)",
-            .list = {"ComboBox2", "Не выбрано", "Label6", "Толщина листа:"},
+            .list = {"ComboBox2", "Не выбрано", "Label6", "Толщина листа:", "Label7"},
             .mode = {"RadioGroup2", "Расчитать"},
             .quantity = {"Edit3", "Label8", "Label9"},
             .result = {"Edit4", "Label10", "Label11", "GroupBox2"},
@@ -77,29 +77,13 @@ const pages::OneKeyDecl kSpecial = {
     .clearList = kClearList,
 };
 
-// The additional-series page has a unit label "мм." right of its list; the list
-// gives up some width so that the label stays clear of the quantity field.
-class AdditionalBeamPage : public pages::OneKeyPage {
-public:
-    using OneKeyPage::OneKeyPage;
-
-protected:
-    void buildLists() override {
-        OneKeyPage::buildLists();
-        const QRect list = first_->geometry();
-        first_->setGeometry(list.adjusted(0, 0, -24, 0));
-        auto* unit = new platform::TLabel(QStringLiteral("Label7"), QStringLiteral("мм."), this);
-        unit->move(first_->geometry().right() + 6, list.top() + 3);
-    }
-};
-
 }  // namespace
 
 platform::TabcPage* MakeHotRolledBeamPage(pages::Shell shell) { return new pages::OneKeyPage(kHotRolled, shell); }
 platform::TabcPage* MakeParallelFlangeBeamPage(pages::Shell shell) {
     return new pages::OneKeyPage(kParallelFlange, shell);
 }
-platform::TabcPage* MakeAdditionalBeamPage(pages::Shell shell) { return new AdditionalBeamPage(kAdditional, shell); }
+platform::TabcPage* MakeAdditionalBeamPage(pages::Shell shell) { return new pages::OneKeyPage(kAdditional, shell); }
 platform::TabcPage* MakeSpecialBeamPage(pages::Shell shell) { return new pages::OneKeyPage(kSpecial, shell); }
 
 }  // namespace sections

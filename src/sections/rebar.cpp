@@ -32,25 +32,8 @@ const pages::OneKeyDecl kReinforcing = {
     .listChange = pages::ListChange::Nothing,
 };
 
-// The list's caption "Номинальный диаметр в мм.:" is wider than the list, so the
-// quantity column moves right to clear it and gives up as much of its field's width.
-class ReinforcingBarPage : public pages::OneKeyPage {
-public:
-    using OneKeyPage::OneKeyPage;
-
-protected:
-    void build() override {
-        OneKeyPage::build();
-        constexpr int kGap = 8;
-        const int shift = firstLabel_->geometry().right() + 1 + kGap - quantityCaption_->x();
-        if (shift <= 0) return;
-        quantityCaption_->move(quantityCaption_->pos() + QPoint(shift, 0));
-        quantity_->setGeometry(quantity_->geometry().adjusted(shift, 0, 0, 0));
-    }
-};
-
 }  // namespace
 
-platform::TabcPage* MakeReinforcingBarPage(pages::Shell shell) { return new ReinforcingBarPage(kReinforcing, shell); }
+platform::TabcPage* MakeReinforcingBarPage(pages::Shell shell) { return new pages::OneKeyPage(kReinforcing, shell); }
 
 }  // namespace sections
