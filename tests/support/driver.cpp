@@ -95,6 +95,20 @@ void Driver::pressKey(const QString& control, int key, Qt::KeyboardModifiers mod
     QApplication::processEvents();
 }
 
+void Driver::wheel(const QString& control, int notches) {
+    QWidget* w = find(control);
+    ASSERT_NE(w, nullptr);
+    test::wheel(w, w->rect().center(), notches);
+    QApplication::processEvents();
+}
+
+void Driver::key(int key, Qt::KeyboardModifiers mods) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the focus";
+    QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+    QApplication::processEvents();
+}
+
 void Driver::type(const QString& control, const QString& text) {
     QWidget* w = find(control);
     ASSERT_NE(w, nullptr);
