@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/hotlink.h"
+#include "platform/menustyle.h"
 #include "platform/pageframe.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
@@ -125,6 +126,7 @@ void TForm5::buildMenu() {
     };
     QMenu* actions = MainMenu1->addMenu(U("Действия"));
     actions->setObjectName(QStringLiteral("N15Menu"));
+    platform::LetDisabledItemsHighlight(actions);  // "Снять приоритет" shows its hint while disabled
     N15 = actions->menuAction();
     N15->setObjectName(QStringLiteral("N15"));
     N1 = action(actions, "N1", "Ярлык на рабочий стол", "Установка иконки программы на рабочий стол", &TForm5::N1Click);

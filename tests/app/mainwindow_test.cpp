@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -202,6 +203,7 @@ TEST_F(MainWindow, MenuHintsShowWhileHighlightedAndGoWithTheMenu) {
         {"N1", "Установка иконки программы на рабочий стол"},
         {"N4", "Сделать ссылку в стартовом меню..."},
         {"N5", "Установить приоритет программы относительно других окон..."},
+        {"N7", "Снятие установки приоритета перед другими окнами..."},  // disabled at start
         {"N16", "Выход из программы..."},
         {"N6", "О программе..."},
     };
@@ -209,6 +211,32 @@ TEST_F(MainWindow, MenuHintsShowWhileHighlightedAndGoWithTheMenu) {
         ui->highlight(c.action);
         EXPECT_EQ(ui->statusText(), U(c.hint)) << c.action;
     }
+    ui->closeMenus();
+    EXPECT_EQ(ui->statusText(), "");
+}
+
+// A disabled item highlights and shows its hint, but choosing it does nothing.
+TEST_F(MainWindow, DisabledMenuItemHighlightsButCannotBeChosen) {
+    ui->trigger("N5");
+    ASSERT_FALSE(form->N5->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QMenu* menu = form->N15->menu();
+    ui->highlight("N5");
+    EXPECT_EQ(menu->activeAction(), form->N5);
+    EXPECT_EQ(ui->statusText(), U("Установить приоритет программы относительно других окон..."));
+    // The highlight is drawn: the item's row takes another colour than a plain row.
+    const QImage shown = menu->grab().toImage();
+    const QRect row = menu->actionGeometry(form->N5);
+    const QRect plain = menu->actionGeometry(form->N1);
+    const QPoint margin(3, row.height() / 2);
+    EXPECT_NE(shown.pixel(row.topLeft() + margin), shown.pixel(plain.topLeft() + margin));
+
+    QSignalSpy chosen(form->N5, &QAction::triggered);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ui->closeMenus();
     EXPECT_EQ(ui->statusText(), "");
 }

@@ -165,7 +165,11 @@ void Driver::highlight(const QString& actionName) {
     QMenu* menu = MenuOf(bar, action);
     ASSERT_NE(menu, nullptr);
     if (!menu->isVisible()) {
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        // The mouse goes to the menu's title first, as a hand does: a menu ignores
+        // moves that stay near where the mouse was when it opened.
+        const QPoint title = bar->actionGeometry(menu->menuAction()).center();
+        QTest::mouseMove(bar, title);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title);
         ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
     }
     const QPoint at = menu->actionGeometry(action).center();
