@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -216,6 +217,21 @@ TEST_F(AboutBoxTest, LinkOpensTheProgramPage) {
     box->hide();
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0], QUrl(QString::fromLatin1(kProgramPageUrl)));
+}
+
+// Closed with the mouse over the link, the box opens again with the link red.
+TEST_F(AboutBoxTest, LinkIsRedAgainAtTheNextOpening) {
+    auto* link = child<platform::TBUHotLink>("BUHotLink1");
+    const auto colour = [link] { return link->palette().color(QPalette::WindowText); };
+    openAndAnswer({ModalAnswer::Enter, {}, [&](QWidget*) {
+                       EXPECT_EQ(colour(), QColor(Qt::red));
+                       ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+                       QTest::mouseMove(link, QPoint(10, 6));
+                       EXPECT_EQ(colour(), QColor(Qt::blue)) << "blue under the mouse";
+                   }});
+    ASSERT_FALSE(box->isVisible());
+    QTest::mouseMove(owner.get(), QPoint(5, 5));
+    openAndAnswer({ModalAnswer::Enter, {}, [&](QWidget*) { EXPECT_EQ(colour(), QColor(Qt::red)); }});
 }
 
 // The program's pictures ship at both densities, the 2x one picked by itself.
