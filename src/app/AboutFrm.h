@@ -51,15 +51,12 @@ public:
     platform::TBUHotLink* BUHotLink1;
     platform::TButton* OKButton;
 
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void centreOnScreen();
     void FormShow();
     void OKButtonClick();
 };

@@ -1,10 +1,8 @@
 #include "app/MainFrm.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "app/AboutFrm.h"
 #include "app/pagelist.h"
@@ -17,6 +15,7 @@
 #include "platform/menustyle.h"
 #include "platform/pageframe.h"
 #include "platform/picture.h"
+#include "platform/placement.h"
 #include "platform/statusbar.h"
 #include "platform/text.h"
 
@@ -101,11 +100,7 @@ void TForm5::FormCreate() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
     N7->setEnabled(false);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::KeepCentred(this);
 }
 
 platform::TabcPage* TForm5::page(const QString& name) const {

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
@@ -47,8 +48,9 @@ TEST_F(MainWindow, StartState) {
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(std::abs(form->geometry().center().x() - screen.center().x()), 20);
-    EXPECT_LE(std::abs(form->geometry().center().y() - screen.center().y()), 40);
+    const QRect framed = form->windowHandle()->frameGeometry();
+    EXPECT_LE(std::abs(framed.center().x() - screen.center().x()), 1) << "centred on its frame";
+    EXPECT_LE(std::abs(framed.center().y() - screen.center().y()), 1);
 
     ASSERT_NE(frame()->activePage(), nullptr);
     EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
