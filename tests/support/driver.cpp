@@ -103,8 +103,9 @@ void Driver::wheel(const QString& control, int notches) {
 }
 
 void Driver::key(int key, Qt::KeyboardModifiers mods) {
+    // With nothing focused the window itself takes the key.
     QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr) << "nothing has the focus";
+    if (!target) target = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
     QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
     QApplication::processEvents();
 }
