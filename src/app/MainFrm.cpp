@@ -47,6 +47,7 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(U("Ферровес "));
     setWindowIcon(QIcon(QStringLiteral(":/src/app/pictures/icon.png")));
     platform::SetDialogOwner(this);
+    platform::TextOnlyMessageButtons(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
