@@ -22,9 +22,11 @@ void TabcRotLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
     const QRect r = contentsRect();
+    // The light edge below and right makes the letters look pressed in; the
+    // letters themselves keep the text colour, so they read as live text.
     p.setPen(palette().color(QPalette::Light));
     p.drawText(r.translated(1, 1), int(alignment()), text());
-    p.setPen(palette().color(QPalette::Dark));
+    p.setPen(palette().color(QPalette::WindowText));
     p.drawText(r, int(alignment()), text());
 }
 

@@ -17,7 +17,7 @@ class TLabel;
 inline constexpr const char* kProgramPageUrl = "https://ferroves.example.org/";
 
 // A heading drawn with a lowered emboss: a light copy below and right of the
-// dark text, so the letters look pressed into the face.
+// letters, so they look pressed into the face.
 class TabcRotLabel : public QLabel {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 #include <QTest>
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -166,6 +167,34 @@ TEST_F(AboutBoxTest, NoTextIsClipped) {
     auto* text = child<platform::TBUScrollText>("BUScrollText1");
     for (const QString& line : text->lines())
         EXPECT_LE(text->fontMetrics().horizontalAdvance(line.trimmed()), text->width()) << line.toStdString();
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The heading keeps its emboss (a light edge beside the letters) and its letters
+// stand out from the face as plainly as any text.
+TEST_F(AboutBoxTest, HeadingReadsAsLiveText) {
+    auto* heading = child<QLabel>("abcRotLabel1");
+    const QImage image = heading->grab().toImage();
+    const QColor face = box->palette().color(QPalette::Window);
+    QColor darkest = face, lightest = face;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (Luminance(c) < Luminance(darkest)) darkest = c;
+            if (Luminance(c) > Luminance(lightest)) lightest = c;
+        }
+    EXPECT_GE(Contrast(darkest, face), 7.0) << "letters " << darkest.name().toStdString() << " on "
+                                            << face.name().toStdString();
+    EXPECT_GT(Luminance(lightest), Luminance(face)) << "the light edge of the emboss";
 }
 
 TEST_F(AboutBoxTest, EscDoesNotCloseEnterDoes) {
