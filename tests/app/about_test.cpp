@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 #include <memory>
 
 #include "platform/controls.h"
@@ -285,6 +287,29 @@ TEST(Pictures, ShipAtOneAndTwoTimes) {
         EXPECT_EQ(argb(picture.imageFor(2)), argb(QImage(base + "@2x.png"))) << p.name << ": the 2x file itself";
         EXPECT_EQ(picture.imageFor(2).devicePixelRatio(), 2.0);
     }
+}
+
+// The start page only shows: it holds no flat panel (a tile, a card, a button
+// face) that could be taken for something to click.
+TEST(Pictures, StartPageHasNoPanels) {
+    const QImage image = QImage(QStringLiteral(":/src/app/pictures/startpage.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    const QRgb paper = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    constexpr int kBlock = 16;
+    int panels = 0;
+    for (int y = 0; y + kBlock <= image.height(); y += kBlock / 2)
+        for (int x = 0; x + kBlock <= image.width(); x += kBlock / 2) {
+            const QRgb first = image.pixel(x, y);
+            if (first == paper) continue;
+            bool flat = true;
+            for (int dy = 0; dy < kBlock && flat; ++dy)
+                for (int dx = 0; dx < kBlock && flat; ++dx) flat = image.pixel(x + dx, y + dy) == first;
+            panels += flat;
+        }
+    EXPECT_EQ(panels, 0) << "flat areas of another colour than the paper";
 }
 
 TEST(Pictures, ClickRunsOnClick) {
