@@ -244,30 +244,29 @@ void TabcCaptionButton::changeEvent(QEvent* event) {
     QAbstractButton::changeEvent(event);
 }
 
-// A caption too wide for its room is set in narrower letters, so that a slightly
-// wider font still leaves the margins; only beyond that is it cut.
+// A caption too wide for its room is drawn narrowed, so that a slightly wider
+// font still leaves the margins; only beyond that is it cut. It is narrowed by
+// the painter, not by a condensed font: loading another font would cost start-up.
 void TabcCaptionButton::prepareCaption() const {
     const int room = std::max(1, width() - 2 * kMargin);
     if (captionWidth_ == room && captionFor_ == text()) return;
     captionWidth_ = room;
     captionFor_ = text();
-    captionFont_ = font();
     shown_ = text();
+    narrowed_ = 1.0;
     caption_.setTextFormat(Qt::PlainText);
     caption_.setText(shown_);
-    caption_.prepare(QTransform(), captionFont_);
+    caption_.prepare(QTransform(), font());
     const qreal natural = caption_.size().width();
     if (natural <= room) return;
-    // Narrowed, not spaced closer: a fraction of a pixel between letters rounds away.
-    constexpr int kNarrowest = 75;  // per cent of the font's width
-    for (int stretch = std::min(99, int(100 * room / natural)); stretch >= kNarrowest; --stretch) {
-        captionFont_.setStretch(stretch);
-        caption_.prepare(QTransform(), captionFont_);
-        if (caption_.size().width() <= room) return;
+    constexpr qreal kNarrowest = 0.75;
+    narrowed_ = (room - 0.5) / natural;
+    if (narrowed_ < kNarrowest) {
+        narrowed_ = 1.0;
+        shown_ = fontMetrics().elidedText(text(), Qt::ElideRight, room);
+        caption_.setText(shown_);
     }
-    shown_ = QFontMetrics(captionFont_).elidedText(text(), Qt::ElideRight, room);
-    caption_.setText(shown_);
-    caption_.prepare(QTransform(), captionFont_);
+    caption_.prepare(QTransform::fromScale(narrowed_, 1.0), font());
 }
 
 QString TabcCaptionButton::shownText() const {
@@ -277,7 +276,7 @@ QString TabcCaptionButton::shownText() const {
 
 qreal TabcCaptionButton::shownWidth() const {
     prepareCaption();
-    return caption_.size().width();
+    return caption_.size().width() * narrowed_;
 }
 
 // A plain 3D bevel drawn by hand: seventeen of these paint in the first frame,
@@ -291,11 +290,14 @@ void TabcCaptionButton::paintEvent(QPaintEvent*) {
     const QColor bottomRight = isDown() ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow);
     DrawBevel(p, r, topLeft, bottomRight);
     prepareCaption();
-    p.setFont(captionFont_);  // drawn in another font, the caption would be laid out again
     p.setPen(pal.color(QPalette::ButtonText));
     const QPointF shift(isDown() ? 1 : 0, isDown() ? 1 : 0);
-    const QSizeF size = caption_.size();
-    p.drawStaticText(QPointF((r.width() - size.width()) / 2, (r.height() - size.height()) / 2) + shift, caption_);
+    const QSizeF size(caption_.size().width() * narrowed_, caption_.size().height());
+    p.save();
+    p.translate(QPointF((r.width() - size.width()) / 2, (r.height() - size.height()) / 2) + shift);
+    p.scale(narrowed_, 1.0);  // as prepared: drawn under another transform it would be laid out again
+    p.drawStaticText(QPointF(0, 0), caption_);
+    p.restore();
     if (focusMark_) {
         p.setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));
         p.drawRect(r.adjusted(2, 2, -3, -3));

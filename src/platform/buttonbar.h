@@ -91,8 +91,8 @@ public:
 
     explicit TabcCaptionButton(const QString& text, QWidget* parent = nullptr);
     QSize sizeHint() const override;
-    // The caption as drawn: its text (shortened only when even narrowed letters
-    // do not fit) and its width.
+    // The caption as drawn: its text (shortened only when even narrowed it does
+    // not fit) and its width.
     QString shownText() const;
     qreal shownWidth() const;
     void setFocusMark(bool on);
@@ -107,7 +107,7 @@ private:
     // most of what the bar costs in the first frame.
     mutable QStaticText caption_;
     mutable QString shown_;
-    mutable QFont captionFont_;
+    mutable qreal narrowed_ = 1.0;  // horizontal scale of a caption too wide for its room
     mutable int captionWidth_ = -1;
     mutable QString captionFor_;
     bool focusMark_ = false;

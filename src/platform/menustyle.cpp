@@ -37,10 +37,15 @@ public:
 
 }  // namespace
 
+// The style is made when the menu first opens: making one looks up the style
+// plugins, which start-up need not wait for.
 void LetDisabledItemsHighlight(QMenu* menu) {
-    auto* style = new DisabledHighlightStyle;
-    style->setParent(menu);
-    menu->setStyle(style);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        if (dynamic_cast<DisabledHighlightStyle*>(menu->style())) return;
+        auto* style = new DisabledHighlightStyle;
+        style->setParent(menu);
+        menu->setStyle(style);
+    });
 }
 
 }  // namespace platform
