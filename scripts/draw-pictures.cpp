@@ -16,9 +16,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QLineF>
 #include <QPolygonF>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,8 +29,6 @@ const QColor kInk(0x24, 0x3b, 0x55);        // navy: title, outlines
 const QColor kSteel(0x86, 0x98, 0xac);      // section fill
 const QColor kSteelEdge(0x3d, 0x4f, 0x63);  // section outline, captions
 const QColor kPaper(0xe9, 0xed, 0xf1);      // start page background
-const QColor kCard(0xff, 0xff, 0xff);
-const QColor kCardEdge(0xcf, 0xd7, 0xdf);
 const QColor kMaroon(0x72, 0x1b, 0x2e);     // as the category bar's gradient ends
 const QColor kPurple(0x4a, 0x23, 0x6e);
 const QColor kGold(0xf3, 0xd9, 0xa4);
@@ -93,17 +93,58 @@ QPainterPath Pipe(qreal cx, qreal cy, qreal outer, qreal inner) {
     return p;
 }
 
-void Section(QPainter& p, const QPainterPath& path) {
-    p.setPen(QPen(kSteelEdge, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(kSteel);
+// ---- the pictures ----
+
+// A sheet of a technical drawing: the sections stand free on a faint grid,
+// hatched as cut metal is drawn, with no frame, tile or caption that could be
+// taken for something to click.
+void Hatched(QPainter& p, const QPainterPath& path) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSteel.lighter(118));
+    p.drawPath(path);
+    p.setClipPath(path);
+    p.setPen(QPen(kSteelEdge, 0.8));
+    const QRectF box = path.boundingRect();
+    for (qreal k = box.left() - box.height(); k < box.right(); k += 5)
+        p.drawLine(QPointF(k, box.bottom()), QPointF(k + box.height(), box.top()));
+    p.restore();
+    p.setPen(QPen(kSteelEdge, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }
 
-// ---- the pictures ----
+void CentreLine(QPainter& p, QPointF from, QPointF to) {
+    QPen pen(kInk, 0.7, Qt::CustomDashLine);
+    pen.setDashPattern({10, 3, 2, 3});
+    p.setPen(pen);
+    p.drawLine(from, to);
+}
+
+// A dimension line with arrow heads and its letter beside the middle.
+void Dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, QPointF letterAt) {
+    p.setPen(QPen(kInk, 0.8));
+    p.drawLine(a, b);
+    const QLineF line(a, b);
+    for (const auto& [tip, back] : {std::pair{a, b}, std::pair{b, a}}) {
+        QLineF head(tip, back);
+        head.setLength(6);
+        QLineF side1 = head, side2 = head;
+        side1.setAngle(head.angle() + 18);
+        side2.setAngle(head.angle() - 18);
+        p.setBrush(kInk);
+        p.drawPolygon(QPolygonF{tip, side1.p2(), side2.p2()});
+    }
+    p.setFont(Font(11, false));
+    p.drawText(QRectF(letterAt - QPointF(8, 8), QSizeF(16, 16)), Qt::AlignCenter, letter);
+}
 
 void StartPage(QPainter& p) {
     const QRectF page(0, 0, 351, 377);
     p.fillRect(page, kPaper);
+    // The drawing sheet's grid, faint enough to stay behind everything.
+    for (int x = 5; x < 351; x += 10) p.fillRect(QRectF(x, 0, 1, 377), QColor(0xdf, 0xe5, 0xeb));
+    for (int y = 7; y < 377; y += 10) p.fillRect(QRectF(0, y, 351, 1), QColor(0xdf, 0xe5, 0xeb));
 
     p.setPen(kInk);
     p.setFont(Font(42, true));
@@ -113,41 +154,27 @@ void StartPage(QPainter& p) {
     p.drawText(QRectF(0, 70, 351, 20), Qt::AlignCenter, QStringLiteral("расчёт массы металлопроката"));
     p.fillRect(QRectF(135, 96, 81, 3), kMaroon);
 
-    struct Card {
-        QRectF box;
-        QString caption;
-        std::function<QPainterPath(QPointF)> shape;  // given the centre of the shape area
-    };
-    const qreal cw = 101, ch = 106, gap = 9;
-    const qreal row1 = 112, row2 = row1 + ch + gap;
-    const qreal x0 = (351 - 3 * cw - 2 * gap) / 2;
-    const qreal x20 = (351 - 2 * cw - gap) / 2;
-    const Card cards[] = {
-        {{x0, row1, cw, ch}, QStringLiteral("Двутавр"),
-         [](QPointF c) { return IBeam(c.x(), c.y() - 32, 64, 48, 10, 8); }},
-        {{x0 + cw + gap, row1, cw, ch}, QStringLiteral("Швеллер"),
-         [](QPointF c) { return Channel(c.x(), c.y() - 32, 64, 36, 10, 9); }},
-        {{x0 + 2 * (cw + gap), row1, cw, ch}, QStringLiteral("Уголок"),
-         [](QPointF c) { return Angle(c.x(), c.y() - 29, 58, 11); }},
-        {{x20, row2, cw, ch}, QStringLiteral("Рельс"), [](QPointF c) { return Rail(c.x(), c.y() - 32, 0.97); }},
-        {{x20 + cw + gap, row2, cw, ch}, QStringLiteral("Труба"),
-         [](QPointF c) { return Pipe(c.x(), c.y(), 30, 22); }},
-    };
-    for (const Card& card : cards) {
-        p.setPen(QPen(kCardEdge, 1));
-        p.setBrush(kCard);
-        p.drawRoundedRect(card.box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-        const QPointF centre(card.box.center().x(), card.box.top() + 42);
-        Section(p, card.shape(centre));
-        p.setPen(kSteelEdge);
-        p.setFont(Font(12, true));
-        p.drawText(QRectF(card.box.left(), card.box.bottom() - 25, card.box.width(), 18), Qt::AlignCenter,
-                   card.caption);
-    }
+    // The I-beam in the middle, measured as on a drawing.
+    const qreal beamTop = 122, beamH = 104, beamW = 76;
+    Hatched(p, IBeam(175, beamTop, beamH, beamW, 13, 10, 4));
+    CentreLine(p, {175, beamTop - 8}, {175, beamTop + beamH + 8});
+    Dimension(p, {175 + beamW / 2 + 12, beamTop}, {175 + beamW / 2 + 12, beamTop + beamH}, QStringLiteral("h"),
+              {175 + beamW / 2 + 22, beamTop + beamH / 2});
+    Dimension(p, {175 - beamW / 2, beamTop + beamH + 14}, {175 + beamW / 2, beamTop + beamH + 14}, QStringLiteral("b"),
+              {175, beamTop + beamH + 25});
+
+    // The other sections around it, free on the sheet.
+    Hatched(p, Channel(62, 134, 84, 44, 11, 10));
+    Hatched(p, Angle(292, 144, 70, 12));
+    Hatched(p, Rail(96, 272, 1.0));
+    const QPointF pipe(258, 306);
+    Hatched(p, Pipe(pipe.x(), pipe.y(), 33, 24));
+    CentreLine(p, pipe + QPointF(-42, 0), pipe + QPointF(42, 0));
+    CentreLine(p, pipe + QPointF(0, -42), pipe + QPointF(0, 42));
 
     p.setPen(kSteelEdge);
     p.setFont(Font(11));
-    p.drawText(QRectF(0, 337, 351, 34), Qt::AlignCenter, QStringLiteral("Версия 1.2"));
+    p.drawText(QRectF(0, 350, 351, 22), Qt::AlignCenter, QStringLiteral("Версия 1.2"));
 }
 
 void Banner(QPainter& p) {

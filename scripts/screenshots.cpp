@@ -1,5 +1,6 @@
-// Saves a PNG of the main window on the start page and on every page of the
-// program, and of the About box: scripts/screenshots [folder].
+// Saves a PNG of the main window on the start page, on every page of the
+// program and with each category opened, and of the About box:
+// scripts/screenshots [folder].
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -35,6 +36,12 @@ int main(int argc, char** argv) {
         Form5->abcButtonBar1->setActivePage(Form5->abcButtonBar1->pages().at(link.category - 1), false);
         Form5->abcAnimationFrame1->setActivePage(page);
         save(Form5, page->objectName());
+    }
+    // Every category opened, to check that each shows all of its links.
+    Form5->abcAnimationFrame1->setActivePage(Form5->page(QString::fromUtf8(app::kStartPage)));
+    for (platform::TabcButtonPage* category : Form5->abcButtonBar1->pages()) {
+        Form5->abcButtonBar1->setActivePage(category, false);
+        save(Form5, category->objectName());
     }
     AboutBox->show();
     // Bring the scrolling text into view, as a user sees it a few seconds after opening.

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 #include "platform/bevel.h"
 #include "platform/controls.h"
 #include "platform/dispatch.h"
 #include "platform/hotlink.h"
+#include "platform/placement.h"
 #include "platform/scrolltext.h"
 
 // ---- TabcRotLabel ----
@@ -22,9 +22,11 @@ void TabcRotLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
     const QRect r = contentsRect();
+    // The light edge below and right makes the letters look pressed in; the
+    // letters themselves keep the text colour, so they read as live text.
     p.setPen(palette().color(QPalette::Light));
     p.drawText(r.translated(1, 1), int(alignment()), text());
-    p.setPen(palette().color(QPalette::Dark));
+    p.setPen(palette().color(QPalette::WindowText));
     p.drawText(r, int(alignment()), text());
 }
 
@@ -111,28 +113,13 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton = new platform::TButton(QStringLiteral("OKButton"), QStringLiteral("OK"), this, QRect(119, 308, 75, 25));
     OKButton->setDefault(true);
     OKButton->onClick = [this] { OKButtonClick(); };
-}
-
-void TAboutBox::centreOnScreen() {
-    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
-    if (!s) s = QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect area = s->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
-}
-
-void TAboutBox::setVisible(bool visible) {
     // Centred on the screen, not on the main window as a dialog would be.
-    if (visible && !isVisible()) centreOnScreen();
-    QDialog::setVisible(visible);
+    platform::KeepCentred(this);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    // The frame's size is known only now that the window exists.
-    centreOnScreen();
     platform::Dispatch([this] { FormShow(); });
 }
 

@@ -17,7 +17,7 @@ class TLabel;
 inline constexpr const char* kProgramPageUrl = "https://ferroves.example.org/";
 
 // A heading drawn with a lowered emboss: a light copy below and right of the
-// dark text, so the letters look pressed into the face.
+// letters, so they look pressed into the face.
 class TabcRotLabel : public QLabel {
     Q_OBJECT
 public:
@@ -51,15 +51,12 @@ public:
     platform::TBUHotLink* BUHotLink1;
     platform::TButton* OKButton;
 
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void centreOnScreen();
     void FormShow();
     void OKButtonClick();
 };

@@ -1,10 +1,8 @@
 #include "app/MainFrm.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "app/AboutFrm.h"
 #include "app/pagelist.h"
@@ -14,8 +12,10 @@
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/hotlink.h"
+#include "platform/menustyle.h"
 #include "platform/pageframe.h"
 #include "platform/picture.h"
+#include "platform/placement.h"
 #include "platform/statusbar.h"
 #include "platform/text.h"
 
@@ -47,6 +47,7 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(U("Ферровес "));
     setWindowIcon(QIcon(QStringLiteral(":/src/app/pictures/icon.png")));
     platform::SetDialogOwner(this);
+    platform::TextOnlyMessageButtons(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -100,11 +101,7 @@ void TForm5::FormCreate() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
     N7->setEnabled(false);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::KeepCentred(this);
 }
 
 platform::TabcPage* TForm5::page(const QString& name) const {
@@ -125,6 +122,7 @@ void TForm5::buildMenu() {
     };
     QMenu* actions = MainMenu1->addMenu(U("Действия"));
     actions->setObjectName(QStringLiteral("N15Menu"));
+    platform::LetDisabledItemsHighlight(actions);  // "Снять приоритет" shows its hint while disabled
     N15 = actions->menuAction();
     N15->setObjectName(QStringLiteral("N15"));
     N1 = action(actions, "N1", "Ярлык на рабочий стол", "Установка иконки программы на рабочий стол", &TForm5::N1Click);

@@ -1,6 +1,7 @@
 #include "platform/buttonbar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,10 +16,12 @@
 namespace platform {
 
 namespace {
-constexpr int kSideMargin = 6;   // text to the list's left and right edge
+// Together with the caption height these let every category show all of its
+// links at once: "Балка" has five, one of three lines.
+constexpr int kSideMargin = 3;   // text to the list's left and right edge
 constexpr int kTopMargin = 3;    // before the first and after the last link
-constexpr int kItemPadding = 2;  // above and below a link's text, inside its rect
-constexpr int kItemGap = 3;      // between two links: four two-line links fit unscrolled
+constexpr int kItemPadding = 1;  // above and below a link's text, inside its rect
+constexpr int kItemGap = 3;      // between two links
 constexpr int kScrollBarWidth = 12;
 constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
@@ -81,6 +84,22 @@ QRect TabcButtonList::itemRect(int index) const {
     ensureLayout();
     if (index < 0 || index >= int(rects_.size())) return {};
     return rects_[index].translated(0, -scrollOffset());
+}
+
+QRect TabcButtonList::textRect(int index) const {
+    const QRect r = itemRect(index);
+    return r.isNull() ? r : r.adjusted(kSideMargin, kItemPadding, -kSideMargin, -kItemPadding);
+}
+
+void TabcButtonList::clickItem(int index) {
+    if (index >= 0 && index < int(items_.size()) && onClickItem) onClickItem(items_[index]);
+}
+
+void TabcButtonList::setFocusItem(int index) {
+    if (index == focus_) return;
+    focus_ = index;
+    if (focus_ >= 0) scrollToItem(focus_);
+    update();
 }
 
 void TabcButtonList::scrollToItem(int index) {
@@ -160,6 +179,12 @@ void TabcButtonList::paintEvent(QPaintEvent*) {
         p.setPen(i == hot_ ? kHotText : kLinkText);
         const QRect text = r.adjusted(kSideMargin, kItemPadding, -kSideMargin, -kItemPadding);
         p.drawText(text, kTextFlags, items_[i].caption);
+        if (i == focus_) {
+            // The keyboard's mark: a dotted frame in the links' colour.
+            p.setPen(QPen(kLinkText, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 0, -2, -1));
+        }
     }
 }
 
@@ -188,7 +213,7 @@ void TabcButtonList::mouseReleaseEvent(QMouseEvent* event) {
     const int index = itemAt(event->position().toPoint());
     const bool clicked = index >= 0 && index == pressed_;
     pressed_ = -1;
-    if (clicked && onClickItem) onClickItem(items_[index]);
+    if (clicked) clickItem(index);
 }
 
 void TabcButtonList::wheelEvent(QWheelEvent* event) {
@@ -205,7 +230,53 @@ TabcCaptionButton::TabcCaptionButton(const QString& text, QWidget* parent) : QAb
 }
 
 QSize TabcCaptionButton::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(text()) + 8, TabcButtonBar::kCaptionHeight};
+    return {fontMetrics().horizontalAdvance(text()) + 2 * kMargin, TabcButtonBar::kCaptionHeight};
+}
+
+void TabcCaptionButton::setFocusMark(bool on) {
+    if (on == focusMark_) return;
+    focusMark_ = on;
+    update();
+}
+
+void TabcCaptionButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) captionWidth_ = -1;
+    QAbstractButton::changeEvent(event);
+}
+
+// A caption too wide for its room is drawn narrowed, so that a slightly wider
+// font still leaves the margins; only beyond that is it cut. It is narrowed by
+// the painter, not by a condensed font: loading another font would cost start-up.
+void TabcCaptionButton::prepareCaption() const {
+    const int room = std::max(1, width() - 2 * kMargin);
+    if (captionWidth_ == room && captionFor_ == text()) return;
+    captionWidth_ = room;
+    captionFor_ = text();
+    shown_ = text();
+    narrowed_ = 1.0;
+    caption_.setTextFormat(Qt::PlainText);
+    caption_.setText(shown_);
+    caption_.prepare(QTransform(), font());
+    const qreal natural = caption_.size().width();
+    if (natural <= room) return;
+    constexpr qreal kNarrowest = 0.75;
+    narrowed_ = (room - 0.5) / natural;
+    if (narrowed_ < kNarrowest) {
+        narrowed_ = 1.0;
+        shown_ = fontMetrics().elidedText(text(), Qt::ElideRight, room);
+        caption_.setText(shown_);
+    }
+    caption_.prepare(QTransform::fromScale(narrowed_, 1.0), font());
+}
+
+QString TabcCaptionButton::shownText() const {
+    prepareCaption();
+    return shown_;
+}
+
+qreal TabcCaptionButton::shownWidth() const {
+    prepareCaption();
+    return caption_.size().width() * narrowed_;
 }
 
 // A plain 3D bevel drawn by hand: seventeen of these paint in the first frame,
@@ -218,21 +289,19 @@ void TabcCaptionButton::paintEvent(QPaintEvent*) {
     const QColor topLeft = isDown() ? pal.color(QPalette::Dark) : pal.color(QPalette::Light);
     const QColor bottomRight = isDown() ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow);
     DrawBevel(p, r, topLeft, bottomRight);
+    prepareCaption();
     p.setPen(pal.color(QPalette::ButtonText));
-    const QRect textRect = r.adjusted(3, 0, -3, 0).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
-    if (captionWidth_ != textRect.width() || captionFor_ != text()) {
-        captionWidth_ = textRect.width();
-        captionFor_ = text();
-        caption_.setTextFormat(Qt::PlainText);
-        caption_.setText(text());
-        caption_.prepare(QTransform(), font());
-        if (caption_.size().width() > captionWidth_)
-            caption_.setText(fontMetrics().elidedText(text(), Qt::ElideRight, captionWidth_));
+    const QPointF shift(isDown() ? 1 : 0, isDown() ? 1 : 0);
+    const QSizeF size(caption_.size().width() * narrowed_, caption_.size().height());
+    p.save();
+    p.translate(QPointF((r.width() - size.width()) / 2, (r.height() - size.height()) / 2) + shift);
+    p.scale(narrowed_, 1.0);  // as prepared: drawn under another transform it would be laid out again
+    p.drawStaticText(QPointF(0, 0), caption_);
+    p.restore();
+    if (focusMark_) {
+        p.setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(2, 2, -3, -3));
     }
-    const QSizeF size = caption_.size();
-    p.drawStaticText(QPointF(textRect.x() + (textRect.width() - size.width()) / 2,
-                             textRect.y() + (textRect.height() - size.height()) / 2),
-                     caption_);
 }
 
 // ---- TabcButtonPage ----
@@ -243,6 +312,8 @@ TabcButtonPage::TabcButtonPage(const QString& caption, QWidget* parent)
 // ---- TabcButtonBar ----
 
 TabcButtonBar::TabcButtonBar(QWidget* parent) : QWidget(parent) {
+    // Tab reaches the bar; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, &TabcButtonBar::animationStep);
 }
@@ -277,6 +348,72 @@ void TabcButtonBar::setActivePage(TabcButtonPage* page, bool animate) {
         active_ = page;
     }
     relayout();
+    keepMarkValid();
+}
+
+// A mark on a link of a category that closed goes back to its caption.
+void TabcButtonBar::keepMarkValid() {
+    if (markLink_ >= 0 && (markPage_ < 0 || pages_.value(markPage_) != active_)) markLink_ = -1;
+    showMark();
+}
+
+void TabcButtonBar::showMark() {
+    for (int i = 0; i < int(pages_.size()); ++i) {
+        const bool here = hasFocus() && i == markPage_;
+        pages_[i]->button_->setFocusMark(here && markLink_ < 0);
+        pages_[i]->list_->setFocusItem(here ? markLink_ : -1);
+    }
+}
+
+void TabcButtonBar::focusInEvent(QFocusEvent* event) {
+    if (markPage_ < 0) {
+        markPage_ = int(pages_.indexOf(active_));
+        markLink_ = -1;
+    }
+    showMark();
+    QWidget::focusInEvent(event);
+}
+
+void TabcButtonBar::focusOutEvent(QFocusEvent* event) {
+    showMark();
+    QWidget::focusOutEvent(event);
+}
+
+// Down the bar as it is drawn: each caption, and under the open one its links.
+void TabcButtonBar::moveMark(int steps) {
+    std::vector<std::pair<int, int>> stops;
+    for (int i = 0; i < int(pages_.size()); ++i) {
+        stops.emplace_back(i, -1);
+        if (pages_[i] == active_)
+            for (int j = 0; j < int(active_->list_->items().size()); ++j) stops.emplace_back(i, j);
+    }
+    const auto at = std::find(stops.begin(), stops.end(), std::make_pair(markPage_, markLink_));
+    const int from = at == stops.end() ? 0 : int(at - stops.begin());
+    const int to = std::clamp(from + steps, 0, int(stops.size()) - 1);
+    markPage_ = stops[std::size_t(to)].first;
+    markLink_ = stops[std::size_t(to)].second;
+    showMark();
+}
+
+void TabcButtonBar::activateMark() {
+    TabcButtonPage* page = pages_.value(markPage_);
+    if (!page) return;
+    if (markLink_ < 0) setActivePage(page, true);
+    else page->list_->clickItem(markLink_);
+}
+
+void TabcButtonBar::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: moveMark(-1); break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: moveMark(1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: activateMark(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void TabcButtonBar::animationStep() {

@@ -37,8 +37,16 @@ public:
     QRect itemRect(int index) const;
     // Scrolls so that item `index` is wholly visible (as far as it fits).
     void scrollToItem(int index);
+    // Where item `index`'s text is drawn, as itemRect.
+    QRect textRect(int index) const;
     int hotItem() const { return hot_; }
     QScrollBar* verticalScrollBar() const;
+
+    // Runs onClickItem for the item, as a click on it does.
+    void clickItem(int index);
+    // The item that carries the keyboard's focus mark, or -1.
+    void setFocusItem(int index);
+    int focusItem() const { return focus_; }
 
     std::function<void(TabcButtonListItem&)> onClickItem;
 
@@ -68,6 +76,7 @@ private:
     bool dirty_ = true;
     int hot_ = -1;
     int pressed_ = -1;
+    int focus_ = -1;
     int scrollOffset() const;
     bool scrolling() const;
     mutable QScrollBar* scrollBar_ = nullptr;
@@ -77,18 +86,31 @@ private:
 class TabcCaptionButton : public QAbstractButton {
     Q_OBJECT
 public:
+    // Room kept free on either side of the caption, whatever the font's width.
+    static constexpr int kMargin = 6;
+
     explicit TabcCaptionButton(const QString& text, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // The caption as drawn: its text (shortened only when even narrowed it does
+    // not fit) and its width.
+    QString shownText() const;
+    qreal shownWidth() const;
+    void setFocusMark(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void prepareCaption() const;
     // The caption laid out once: shaping the text again on every paint is
     // most of what the bar costs in the first frame.
-    QStaticText caption_;
-    int captionWidth_ = -1;
-    QString captionFor_;
+    mutable QStaticText caption_;
+    mutable QString shown_;
+    mutable qreal narrowed_ = 1.0;  // horizontal scale of a caption too wide for its room
+    mutable int captionWidth_ = -1;
+    mutable QString captionFor_;
+    bool focusMark_ = false;
 };
 
 class TabcButtonPage : public QWidget {
@@ -106,10 +128,14 @@ private:
     TabcButtonList* list_;
 };
 
+// Takes the keyboard focus as one stop of the window's tab chain: the arrow keys
+// move a focus mark over the captions and the open category's links, Enter or
+// Space opens the caption or clicks the link under it.
 class TabcButtonBar : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kCaptionHeight = 17;
+    // Low enough that the open category shows even the five links of "Балка" whole.
+    static constexpr int kCaptionHeight = 15;
     static constexpr int kAnimationSteps = 10;
     static constexpr int kStepMs = 15;
 
@@ -123,6 +149,9 @@ public:
     void setActivePage(TabcButtonPage* page, bool animate);
     TabcButtonPage* activePage() const { return active_; }
     bool animating() const { return timer_.isActive(); }
+    // Where the keyboard's mark is: a category, and one of its links or -1 for its caption.
+    int markedPage() const { return markPage_; }
+    int markedLink() const { return markLink_; }
 
 signals:
     // After each animation step, 1 … kAnimationSteps.
@@ -131,8 +160,15 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void moveMark(int steps);
+    void activateMark();
+    void keepMarkValid();
+    void showMark();
     int openHeight() const;
     void relayout();
     void animationStep();
@@ -143,6 +179,8 @@ private:
     TabcButtonPage* closing_ = nullptr;  // during an animation
     int step_ = 0;
     bool dirty_ = false;
+    int markPage_ = -1;
+    int markLink_ = -1;
     QTimer timer_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -120,6 +119,8 @@ TComboBox::TComboBox(const QString& name, const QString& text, const QStringList
     : QComboBox(parent) {
     Place(this, name, bounds);
     setEditable(true);
+    // Qt's default would let the wheel take the focus on its way to scrolling the list.
+    setFocusPolicy(Qt::StrongFocus);
     // Qt's defaults would add typed text on Enter and complete typing into an item.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -251,14 +252,18 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TComboBox::wheelEvent(QWheelEvent* event) {
+    // The wheel belongs to the focused control: resting the mouse on a list while
+    // scrolling must not pick a size. A focused list moves as its arrow keys do.
+    if (!hasFocus() && !lineEdit()->hasFocus()) {
+        event->ignore();
+        return;
+    }
     syncView();
     QComboBox::wheelEvent(event);
 }
 
-void TComboBox::showEvent(QShowEvent* event) {
-    // A list shown again shows its selected item's text, whatever was written into it.
-    if (!event->spontaneous() && index_ >= 0 && index_ < count()) setText(itemText(index_));
-    QComboBox::showEvent(event);
+void TComboBox::showSelectedText() {
+    if (index_ >= 0 && index_ < count()) setText(itemText(index_));
 }
 
 }  // namespace platform

@@ -92,8 +92,8 @@ private:
 };
 
 // An editable drop-down list that keeps its own selected index:
-// - a pick by the user (popup, keyboard, wheel) shows the item's text, then runs
-//   onClick, then onChange;
+// - a pick by the user (popup, keyboard, or the wheel while the list has the
+//   focus) shows the item's text, then runs onClick, then onChange;
 // - typing runs only onChange and leaves no item selected;
 // - setText/setItemIndex from code run nothing; setText keeps the selection;
 // - emptyItems keeps the shown text and selects nothing; appendItem selects nothing.
@@ -110,6 +110,9 @@ public:
     void emptyItems();
     void appendItem(const QString& text);
     QStringList items() const;
+    // Shows the selected item's text again, whatever was written over it; with
+    // nothing selected the text stays. Its page does this when it comes back.
+    void showSelectedText();
 
     Handler onClick;
     Handler onChange;
@@ -120,7 +123,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void picked(int index);

@@ -1,13 +1,40 @@
 #include "platform/dialogs.h"
 
 #include <QAbstractButton>
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "platform/dispatch.h"
 
 namespace platform {
+
+namespace {
+
+void StripButtonIcons(QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+}
+
+// A message box is polished just before it shows, with its buttons made.
+class ButtonIconStripper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child())) StripButtonIcons(*box);
+        return false;
+    }
+};
+
+}  // namespace
+
+void TextOnlyMessageButtons(QWidget* owner) {
+    if (owner) owner->installEventFilter(new ButtonIconStripper(owner));
+}
 
 TBUMessageBox::TBUMessageBox(const QString& name, const QString& text, const QString& title, QObject* parent)
     : QObject(parent), text_(text), title_(title) {
@@ -18,6 +45,7 @@ QMessageBox::StandardButton TBUMessageBox::execute() {
     QMessageBox box(QMessageBox::Warning, title_, text_, QMessageBox::Ok, DialogOwner());
     box.setObjectName(objectName());
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    StripButtonIcons(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -87,6 +115,7 @@ QMessageBox::StandardButton PromptDialog(const QString& text, DialogType type, Q
     PromptBox box(IconFor(type), CaptionFor(type), text, buttons, DialogOwner());
     box.setObjectName(QStringLiteral("PromptDialog"));
     SetEnglishCaptions(box);
+    StripButtonIcons(box);
     const int result = box.exec();
     if (box.dismissed) return kNoAnswer;
     return static_cast<QMessageBox::StandardButton>(result);

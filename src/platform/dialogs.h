@@ -22,6 +22,10 @@ private:
     QString title_;
 };
 
+// The message boxes the owner holds show their buttons as text only, whatever
+// the desktop's style puts on dialog buttons (an old-style tick on OK).
+void TextOnlyMessageButtons(QWidget* owner);
+
 enum class DialogType { Warning, Error, Information, Confirmation };
 
 // What PromptDialog returns when the box is closed other than by a button.

@@ -35,6 +35,12 @@ void TBUHotLink::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
 }
 
+void TBUHotLink::hideEvent(QHideEvent* event) {
+    // A window closed under the mouse sends no leave: the link would come back blue.
+    setHovered(false);
+    QLabel::hideEvent(event);
+}
+
 void TBUHotLink::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/controls.h"
 #include "platform/dispatch.h"
 
 namespace platform {
@@ -22,6 +23,11 @@ void TabcPage::ensureBuilt() {
     if (built_) return;
     built_ = true;
     build();
+}
+
+void TabcPage::returning() {
+    const auto lists = findChildren<TComboBox*>();
+    for (TComboBox* list : lists) list->showSelectedText();
 }
 
 void TabcPage::mouseMoveEvent(QMouseEvent* event) {
@@ -45,6 +51,7 @@ void TabcAnimationFrame::setInitialPage(TabcPage* page) {
     if (std::find(pages_.begin(), pages_.end(), page) == pages_.end()) return;
     if (active_) active_->hide();
     page->ensureBuilt();
+    page->returning();
     page->setGeometry(rect());
     page->show();
     active_ = page;
@@ -87,6 +94,7 @@ void TabcAnimationFrame::setActivePage(TabcPage* page) {
     }
     busy_ = true;
     page->ensureBuilt();
+    page->returning();
     if (leaving) leaving->hide();
     const int h = height();
     page->setGeometry(0, -h, width(), h);

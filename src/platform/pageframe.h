@@ -16,6 +16,10 @@ public:
     TabcPage(const QString& name, QWidget* parent = nullptr);
     void ensureBuilt();
     bool built() const { return built_; }
+    // The frame shows the page again after another: each list with a selected
+    // item shows that item's text again. Only a page change does this, never a
+    // show of the window (a minimize, a change of its flags).
+    void returning();
     std::function<void()> onMouseMove;  // the page's own surface, any position and buttons
 
 protected:

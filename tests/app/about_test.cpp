@@ -5,8 +5,12 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
+#include <QTest>
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 #include <memory>
 
 #include "platform/controls.h"
@@ -167,6 +171,34 @@ TEST_F(AboutBoxTest, NoTextIsClipped) {
         EXPECT_LE(text->fontMetrics().horizontalAdvance(line.trimmed()), text->width()) << line.toStdString();
 }
 
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The heading keeps its emboss (a light edge beside the letters) and its letters
+// stand out from the face as plainly as any text.
+TEST_F(AboutBoxTest, HeadingReadsAsLiveText) {
+    auto* heading = child<QLabel>("abcRotLabel1");
+    const QImage image = heading->grab().toImage();
+    const QColor face = box->palette().color(QPalette::Window);
+    QColor darkest = face, lightest = face;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (Luminance(c) < Luminance(darkest)) darkest = c;
+            if (Luminance(c) > Luminance(lightest)) lightest = c;
+        }
+    EXPECT_GE(Contrast(darkest, face), 7.0) << "letters " << darkest.name().toStdString() << " on "
+                                            << face.name().toStdString();
+    EXPECT_GT(Luminance(lightest), Luminance(face)) << "the light edge of the emboss";
+}
+
 TEST_F(AboutBoxTest, EscDoesNotCloseEnterDoes) {
     openAndAnswer({ModalAnswer::Escape, {}, {}});
     EXPECT_TRUE(box->isVisible());
@@ -218,6 +250,21 @@ TEST_F(AboutBoxTest, LinkOpensTheProgramPage) {
     EXPECT_EQ(browser.opened[0], QUrl(QString::fromLatin1(kProgramPageUrl)));
 }
 
+// Closed with the mouse over the link, the box opens again with the link red.
+TEST_F(AboutBoxTest, LinkIsRedAgainAtTheNextOpening) {
+    auto* link = child<platform::TBUHotLink>("BUHotLink1");
+    const auto colour = [link] { return link->palette().color(QPalette::WindowText); };
+    openAndAnswer({ModalAnswer::Enter, {}, [&](QWidget*) {
+                       EXPECT_EQ(colour(), QColor(Qt::red));
+                       ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+                       QTest::mouseMove(link, QPoint(10, 6));
+                       EXPECT_EQ(colour(), QColor(Qt::blue)) << "blue under the mouse";
+                   }});
+    ASSERT_FALSE(box->isVisible());
+    QTest::mouseMove(owner.get(), QPoint(5, 5));
+    openAndAnswer({ModalAnswer::Enter, {}, [&](QWidget*) { EXPECT_EQ(colour(), QColor(Qt::red)); }});
+}
+
 // The program's pictures ship at both densities, the 2x one picked by itself.
 TEST(Pictures, ShipAtOneAndTwoTimes) {
     struct Picture {
@@ -240,6 +287,29 @@ TEST(Pictures, ShipAtOneAndTwoTimes) {
         EXPECT_EQ(argb(picture.imageFor(2)), argb(QImage(base + "@2x.png"))) << p.name << ": the 2x file itself";
         EXPECT_EQ(picture.imageFor(2).devicePixelRatio(), 2.0);
     }
+}
+
+// The start page only shows: it holds no flat panel (a tile, a card, a button
+// face) that could be taken for something to click.
+TEST(Pictures, StartPageHasNoPanels) {
+    const QImage image = QImage(QStringLiteral(":/src/app/pictures/startpage.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    const QRgb paper = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    constexpr int kBlock = 16;
+    int panels = 0;
+    for (int y = 0; y + kBlock <= image.height(); y += kBlock / 2)
+        for (int x = 0; x + kBlock <= image.width(); x += kBlock / 2) {
+            const QRgb first = image.pixel(x, y);
+            if (first == paper) continue;
+            bool flat = true;
+            for (int dy = 0; dy < kBlock && flat; ++dy)
+                for (int dx = 0; dx < kBlock && flat; ++dx) flat = image.pixel(x + dx, y + dy) == first;
+            panels += flat;
+        }
+    EXPECT_EQ(panels, 0) << "flat areas of another colour than the paper";
 }
 
 TEST(Pictures, ClickRunsOnClick) {

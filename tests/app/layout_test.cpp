@@ -6,16 +6,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
+#include "platform/buttonbar.h"
 #include "platform/controls.h"
 #include "platform/pageframe.h"
 #include <QApplication>
+#include "platform/text.h"
 #include "support/fixture.h"
 
 namespace {
+
+using platform::U;
 
 // The room a widget's text needs, beyond which it would be cut.
 int NeededWidth(QWidget* w) {
@@ -82,6 +87,58 @@ TEST_F(PageLayout, NoTextIsCutAndNothingOverlapsInEitherMode) {
             group->item(0)->click();
         }
     }
+}
+
+// Each category, opened as the user opens it, shows every one of its links whole
+// and readable: inside the open area, unscrolled, its wrapped text uncut.
+TEST_F(PageLayout, EveryCategoryShowsAllOfItsLinksWhenOpened) {
+    auto* bar = form->abcButtonBar1;
+    ASSERT_EQ(bar->pages().size(), 17);
+    for (platform::TabcButtonPage* page : bar->pages()) {
+        const std::string where = page->caption().toStdString();
+        ui->openCategory(page->caption());
+        platform::TabcButtonList* list = page->list();
+        ASSERT_TRUE(list->isVisible()) << where;
+        ASSERT_FALSE(list->items().empty()) << where;
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << where << ": the links need a scroll bar";
+        const QFontMetrics fm(list->font());
+        for (int i = 0; i < int(list->items().size()); ++i) {
+            const QString& caption = list->items()[std::size_t(i)].caption;
+            SCOPED_TRACE(where + ": " + caption.toStdString());
+            const QRect item = list->itemRect(i);
+            EXPECT_TRUE(list->rect().contains(item)) << "below the fold: " << item.bottom() << " of " << list->height();
+            const QRect text = list->textRect(i);
+            const QRect needs = fm.boundingRect(QRect(0, 0, text.width(), 10000),
+                                                Qt::AlignHCenter | Qt::TextWordWrap, caption);
+            EXPECT_GE(text.height(), needs.height()) << "text cut";
+            EXPECT_LE(needs.width(), text.width());
+            if (i > 0) {
+                EXPECT_GT(item.top(), list->itemRect(i - 1).bottom()) << "overlaps the link before";
+            }
+        }
+    }
+}
+
+// Every caption keeps a margin on both sides, also in a font wider than the
+// program's, and is shown whole.
+TEST_F(PageLayout, CategoryCaptionsKeepTheirMargins) {
+    auto* bar = form->abcButtonBar1;
+    const QFont program = bar->font();
+    ASSERT_GT(program.pixelSize(), 0);
+    QFont wider(QStringLiteral("DejaVu Sans"));
+    wider.setPixelSize(program.pixelSize());
+    ASSERT_GT(QFontMetrics(wider).horizontalAdvance(U("Трубы стальные профильные")),
+              QFontMetrics(program).horizontalAdvance(U("Трубы стальные профильные")));
+    for (const QFont& font : {program, wider}) {
+        bar->setFont(font);
+        for (platform::TabcButtonPage* page : bar->pages()) {
+            auto* caption = static_cast<platform::TabcCaptionButton*>(page->captionButton());
+            SCOPED_TRACE(font.family().toStdString() + ": " + page->caption().toStdString());
+            EXPECT_EQ(caption->shownText(), page->caption()) << "shortened";
+            EXPECT_LE(caption->shownWidth() + 2 * platform::TabcCaptionButton::kMargin, caption->width());
+        }
+    }
+    bar->setFont(program);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
@@ -22,6 +24,7 @@
 #include "platform/picture.h"
 #include "platform/statusbar.h"
 #include "platform/text.h"
+#include "support/events.h"
 #include "support/fixture.h"
 #include "support/url_recorder.h"
 
@@ -46,8 +49,9 @@ TEST_F(MainWindow, StartState) {
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(std::abs(form->geometry().center().x() - screen.center().x()), 20);
-    EXPECT_LE(std::abs(form->geometry().center().y() - screen.center().y()), 40);
+    const QRect framed = form->windowHandle()->frameGeometry();
+    EXPECT_LE(std::abs(framed.center().x() - screen.center().x()), 1) << "centred on its frame";
+    EXPECT_LE(std::abs(framed.center().y() - screen.center().y()), 1);
 
     ASSERT_NE(frame()->activePage(), nullptr);
     EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
@@ -115,6 +119,79 @@ TEST_F(MainWindow, LinkSlidesThePageInAndClearsTheStatusLine) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_TRUE(target->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(QApplication::focusWidget(), ui->find<platform::TRadioGroup>("RadioGroup31")->item(0));
+}
+
+// The bar is the first stop of the window's tab chain, then the page's own
+// controls in their order, then the bar again; in the bar the arrow keys move a
+// visible mark and Enter or Space opens what it marks.
+TEST_F(MainWindow, CategoryBarWorksFromTheKeyboard) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(QApplication::focusWidget(), bar()) << "at start the bar has the focus";
+    const QImage unmarked = [&] {
+        bar()->clearFocus();
+        return bar()->grab().toImage();
+    }();
+    form->activateWindow();
+    ui->key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bar()) << "the start page has no control of its own";
+    const int balls = 16;
+    EXPECT_EQ(bar()->markedPage(), balls);
+    EXPECT_EQ(bar()->markedLink(), -1);
+    EXPECT_NE(bar()->grab().toImage(), unmarked) << "the mark is drawn";
+
+    // Down through the open category's links, and no further than its last.
+    for (int link : {0, 1, 1}) {
+        ui->key(Qt::Key_Down);
+        EXPECT_EQ(bar()->markedPage(), balls);
+        EXPECT_EQ(bar()->markedLink(), link);
+    }
+    EXPECT_EQ(bar()->activePage()->list()->focusItem(), 1);
+    // Up past the caption of "Шары" to the caption of "Рельсы".
+    for (int i = 0; i < 2 + balls - 3; ++i) ui->key(Qt::Key_Up);
+    EXPECT_EQ(bar()->markedPage(), 3);
+    EXPECT_EQ(bar()->markedLink(), -1);
+    ui->key(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return !bar()->animating(); }));
+    EXPECT_EQ(bar()->activePage()->caption(), U("Рельсы"));
+    ui->key(Qt::Key_Down);
+    EXPECT_EQ(bar()->markedLink(), 0);
+    setStatus("something");
+    ui->key(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return !frame()->busy(); }));
+    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage32");
+    EXPECT_EQ(ui->statusText(), "") << "as a click on the link";
+    QWidget* first = ui->find<platform::TRadioGroup>("RadioGroup31")->item(0);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+
+    // Tab walks the page's controls and comes back to the bar; Shift+Tab goes back.
+    QStringList chain;
+    for (int i = 0; i < 20 && QApplication::focusWidget() != bar(); ++i) {
+        chain << QApplication::focusWidget()->objectName();
+        EXPECT_TRUE(form->page("abcPage32")->isAncestorOf(QApplication::focusWidget()));
+        ui->key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), bar()) << chain.join(" ").toStdString();
+    EXPECT_GT(chain.size(), 3);
+    ui->key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    ui->key(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), bar());
+    EXPECT_EQ(bar()->markedPage(), 3) << "the mark stays where it was";
+    EXPECT_EQ(bar()->markedLink(), 0);
+}
+
+// A mark on a link goes back to its caption when the mouse opens another category.
+TEST_F(MainWindow, BarMarkLeavesALinkWhoseCategoryCloses) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    bar()->setFocus(Qt::TabFocusReason);
+    ui->key(Qt::Key_Down);
+    ASSERT_EQ(bar()->markedLink(), 0);
+    ui->openCategory(U("Рельсы"));
+    EXPECT_EQ(QApplication::focusWidget(), bar()) << "a click leaves the focus where it is";
+    EXPECT_EQ(bar()->markedPage(), 16);
+    EXPECT_EQ(bar()->markedLink(), -1);
+    ui->key(Qt::Key_Up);
+    EXPECT_EQ(bar()->markedPage(), 15);
 }
 
 TEST_F(MainWindow, LinkOfTheShownPageChangesNothingButTheStatusLine) {
@@ -202,6 +279,7 @@ TEST_F(MainWindow, MenuHintsShowWhileHighlightedAndGoWithTheMenu) {
         {"N1", "Установка иконки программы на рабочий стол"},
         {"N4", "Сделать ссылку в стартовом меню..."},
         {"N5", "Установить приоритет программы относительно других окон..."},
+        {"N7", "Снятие установки приоритета перед другими окнами..."},  // disabled at start
         {"N16", "Выход из программы..."},
         {"N6", "О программе..."},
     };
@@ -209,6 +287,32 @@ TEST_F(MainWindow, MenuHintsShowWhileHighlightedAndGoWithTheMenu) {
         ui->highlight(c.action);
         EXPECT_EQ(ui->statusText(), U(c.hint)) << c.action;
     }
+    ui->closeMenus();
+    EXPECT_EQ(ui->statusText(), "");
+}
+
+// A disabled item highlights and shows its hint, but choosing it does nothing.
+TEST_F(MainWindow, DisabledMenuItemHighlightsButCannotBeChosen) {
+    ui->trigger("N5");
+    ASSERT_FALSE(form->N5->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QMenu* menu = form->N15->menu();
+    ui->highlight("N5");
+    EXPECT_EQ(menu->activeAction(), form->N5);
+    EXPECT_EQ(ui->statusText(), U("Установить приоритет программы относительно других окон..."));
+    // The highlight is drawn: the item's row takes another colour than a plain row.
+    const QImage shown = menu->grab().toImage();
+    const QRect row = menu->actionGeometry(form->N5);
+    const QRect plain = menu->actionGeometry(form->N1);
+    const QPoint margin(3, row.height() / 2);
+    EXPECT_NE(shown.pixel(row.topLeft() + margin), shown.pixel(plain.topLeft() + margin));
+
+    QSignalSpy chosen(form->N5, &QAction::triggered);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ui->closeMenus();
     EXPECT_EQ(ui->statusText(), "");
 }

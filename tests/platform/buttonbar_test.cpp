@@ -180,7 +180,12 @@ TEST_F(ButtonBarTest, PressOnOneLinkAndReleaseOnAnotherIsNoClick) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ButtonBarTest, LongestCategoryScrollsToEveryLink) {
+// At the program's font every category fits (the layout test checks them all);
+// a larger font makes the longest one scroll.
+TEST_F(ButtonBarTest, ACategoryThatDoesNotFitScrollsToEveryLink) {
+    QFont large = window->font();
+    large.setPixelSize(16);
+    window->setFont(large);
     bar->setActivePage(beams, false);
     TabcButtonList* list = beams->list();
     const int count = int(list->items().size());
@@ -198,6 +203,7 @@ TEST_F(ButtonBarTest, LongestCategoryScrollsToEveryLink) {
     EXPECT_GE(longest.height(), 2 * fm.height()) << "a long link wraps onto more lines";
 
     // The five links do not fit in the open area; scrolling reaches each one, and a click hits it.
+    EXPECT_FALSE(sheet->list()->verticalScrollBar()->isVisible()) << "a list that fits has no scroll bar";
     ASSERT_GT(list->itemRect(count - 1).bottom(), list->height());
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
     TabcButtonListItem* clicked = nullptr;

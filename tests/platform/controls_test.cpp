@@ -54,6 +54,30 @@ TEST_F(ListTest, KeyboardPickFiresLikeAMousePick) {
     EXPECT_EQ(events, (QStringList{"click:2:B2", "change:2:B2"}));
 }
 
+TEST_F(ListTest, WheelMovesOnlyAFocusedList) {
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(10, 60, 100, 21);
+    other->show();
+    ui->pick("ComboBox1", 1);
+    other->setFocus(Qt::MouseFocusReason);
+    events.clear();
+    for (int notches : {-1, 1, -3}) {
+        ui->wheel("ComboBox1", notches);
+        EXPECT_EQ(list->itemIndex(), 1) << "the mouse only rests on it";
+        EXPECT_EQ(list->text(), "A1");
+    }
+    EXPECT_TRUE(events.isEmpty()) << events.join(",").toStdString();
+
+    list->setFocus(Qt::TabFocusReason);
+    ui->wheel("ComboBox1", -1);
+    EXPECT_EQ(list->itemIndex(), 2);
+    EXPECT_EQ(list->text(), "B2");
+    ui->wheel("ComboBox1", 1);
+    EXPECT_EQ(list->itemIndex(), 1);
+    EXPECT_EQ(events, (QStringList{"click:2:B2", "change:2:B2", "click:1:A1", "change:1:A1"}))
+        << "a focused list fires what its arrow keys fire";
+}
+
 TEST_F(ListTest, TypingFiresOnlyChangeAndSelectsNothing) {
     ui->pick("ComboBox1", 1);
     events.clear();
@@ -160,17 +184,25 @@ TEST_F(ListTest, OpeningAndDismissingThePopupKeepsTypedText) {
     EXPECT_TRUE(events.isEmpty());
 }
 
-TEST_F(ListTest, ShownAgainShowsTheSelectedItem) {
+TEST_F(ListTest, ShowingTheWindowAgainKeepsTheShownText) {
     list->setItemIndex(1);
     list->setText("reset text");
-    list->hide();
-    list->show();
+    window.hide();
+    window.show();
+    EXPECT_EQ(list->text(), "reset text") << "a show of the window is no page change";
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);  // re-creates the window
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(list->text(), "reset text");
+
+    list->showSelectedText();
     EXPECT_EQ(list->text(), "A1");
+    EXPECT_EQ(list->itemIndex(), 1);
     list->setItemIndex(-1);
     list->setText("typed");
-    list->hide();
-    list->show();
+    list->showSelectedText();
     EXPECT_EQ(list->text(), "typed") << "with nothing selected the text stays";
+    EXPECT_TRUE(events.isEmpty());
 }
 
 TEST_F(ListTest, HandlerErrorInClickSkipsChangeAndIsShown) {

@@ -95,6 +95,21 @@ void Driver::pressKey(const QString& control, int key, Qt::KeyboardModifiers mod
     QApplication::processEvents();
 }
 
+void Driver::wheel(const QString& control, int notches) {
+    QWidget* w = find(control);
+    ASSERT_NE(w, nullptr);
+    test::wheel(w, w->rect().center(), notches);
+    QApplication::processEvents();
+}
+
+void Driver::key(int key, Qt::KeyboardModifiers mods) {
+    // With nothing focused the window itself takes the key.
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+    QApplication::processEvents();
+}
+
 void Driver::type(const QString& control, const QString& text) {
     QWidget* w = find(control);
     ASSERT_NE(w, nullptr);
@@ -151,7 +166,11 @@ void Driver::highlight(const QString& actionName) {
     QMenu* menu = MenuOf(bar, action);
     ASSERT_NE(menu, nullptr);
     if (!menu->isVisible()) {
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        // The mouse goes to the menu's title first, as a hand does: a menu ignores
+        // moves that stay near where the mouse was when it opened.
+        const QPoint title = bar->actionGeometry(menu->menuAction()).center();
+        QTest::mouseMove(bar, title);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title);
         ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
     }
     const QPoint at = menu->actionGeometry(action).center();

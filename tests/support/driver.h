@@ -34,6 +34,10 @@ public:
     void pick(const QString& list, int index);
     // Picks with the keyboard: focus the list, then arrow keys.
     void pressKey(const QString& control, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // Turns the mouse wheel over the control's middle, wherever the focus is.
+    void wheel(const QString& control, int notches);
+    // A key as the keyboard sends it: to whatever has the focus now.
+    void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // Replaces the field's (or list's) text by typing it.
     void type(const QString& control, const QString& text);
     void click(const QString& button);

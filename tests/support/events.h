@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace test {
@@ -35,6 +37,20 @@ inline void keyClick(QWidget* w, int key) {
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(w, &down);
     QApplication::sendEvent(w, &up);
+}
+
+// A turn of the mouse wheel by `notches` clicks (negative: towards the user) with
+// the mouse resting at `pos`: delivered, as the window system does, to the widget
+// under the mouse and passed up to its parents while they ignore it.
+inline void wheel(QWidget* w, QPoint pos, int notches) {
+    QWidget* target = w->childAt(pos) ? w->childAt(pos) : w;
+    const QPoint local = target->mapFrom(w, pos);
+    QWheelEvent event(QPointF(local), QPointF(target->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Qt passes only a wheel event that came from the window system up to the
+    // parents; sendEvent would mark it as the program's own.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
 }
 
 // Runs the event loop until the condition holds or the time is up; returns whether it held.

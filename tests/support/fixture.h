@@ -1,6 +1,8 @@
 #pragma once
-// A fresh main window per test, shown, with the comma as decimal separator.
+// A fresh main window per test, shown in the program's font, with the comma as
+// decimal separator.
 
+#include <QFont>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,6 +19,9 @@ protected:
 
     TForm5* form = nullptr;
     std::unique_ptr<Driver> ui;
+
+private:
+    QFont savedFont_;
 };
 
 }  // namespace test

@@ -7,10 +7,12 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
 #include "support/modal_guard.h"
+#include "support/window_report.h"
 
 namespace {
 // The offscreen platform warns about every raise and keyboard grab; keep the log readable.
@@ -21,6 +23,7 @@ void QuietHandler(QtMsgType, const QMessageLogContext&, const QString& message) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], test::kReportWindowsFlag) == 0) return test::ReportWindows(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;

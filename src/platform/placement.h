@@ -1,0 +1,24 @@
+#pragma once
+// Centring top-level windows on their screen from the frame they really have.
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// Where the top-left corner of a window frame of that size goes: centred in the
+// available area, but never above or left of it, so that a window larger than
+// the screen still shows its title bar and menu.
+QPoint CentredFrameAt(const QRect& available, const QSize& frame);
+
+// Centres the window on its screen each time it is shown. Its frame is known only
+// once the window manager has decorated it (on X11 after the window is mapped):
+// until then the frame is taken to be the owner's, and when the real frame
+// arrives and differs, the window is centred again. Moves by the user are kept.
+void KeepCentred(QWidget* window);
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// What every page keeps in the window, whatever page it is: the wheel does not
+// pick a size in a list that has no focus, and a show of the window is no page
+// change.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/MainFrm.h"
+#include "app/pagelist.h"
+#include "platform/controls.h"
+#include "platform/pageframe.h"
+#include "platform/text.h"
+#include "support/fixture.h"
+
+namespace {
+
+using platform::U;
+
+class PageRules : public test::MainWindowTest {
+protected:
+    // The texts and selections of every list and field of the page.
+    static QStringList State(QWidget* page) {
+        QStringList out;
+        for (auto* list : page->findChildren<platform::TComboBox*>())
+            out << list->objectName() + "=" + list->text() + "#" + QString::number(list->itemIndex()) + "/" +
+                       QString::number(list->count());
+        for (auto* edit : page->findChildren<platform::TEdit*>()) out << edit->objectName() + "=" + edit->text();
+        return out;
+    }
+};
+
+TEST_F(PageRules, TheWheelOverAListWithoutTheFocusChangesNothing) {
+    int pages = 0;
+    for (const app::PageLink& link : app::kPageLinks) {
+        platform::TabcPage* page = form->page(U(link.page));
+        if (!page || link.page == std::string_view(app::kStartPage)) continue;
+        ui->openLink(U(link.caption));
+        const auto lists = page->findChildren<platform::TComboBox*>();
+        if (lists.isEmpty()) continue;
+        ++pages;
+        // A size chosen and a result standing, as the user left them.
+        for (platform::TComboBox* list : lists)
+            if (list->count() > 2) ui->pick(list->objectName(), 1);
+        for (auto* edit : page->findChildren<platform::TEdit*>())
+            if (edit->text().isEmpty()) edit->setText(QStringLiteral("standing"));
+        auto* rest = page->findChildren<platform::TEdit*>().value(0);
+        ASSERT_NE(rest, nullptr) << link.page;
+        rest->setFocus(Qt::MouseFocusReason);
+        const QStringList before = State(page);
+        for (platform::TComboBox* list : lists) {
+            for (int notches : {-1, 1, -2}) ui->wheel(list->objectName(), notches);
+            EXPECT_EQ(State(page), before) << link.page << " " << list->objectName().toStdString();
+            EXPECT_TRUE(rest->hasFocus()) << "the wheel takes no focus";
+        }
+    }
+    EXPECT_GT(pages, 0);
+}
+
+TEST_F(PageRules, TheRailTypeUnderTheMouseKeepsTheResult) {
+    ui->openLink(U("Железнодорожный"));
+    ui->pick("ComboBox40", U("Р-24"));
+    ui->type("Edit62", "3");
+    ui->click("Button63");
+    ASSERT_EQ(ui->text("Edit63"), "74,7");
+    ui->wheel("ComboBox40", -1);
+    EXPECT_EQ(ui->text("ComboBox40"), U("Р-24"));
+    EXPECT_EQ(ui->text("Edit62"), "3");
+    EXPECT_EQ(ui->text("Edit63"), "74,7");
+
+    // Focused, the wheel moves the list as its arrow keys do, and the page resets as on a pick.
+    ui->find("ComboBox40")->setFocus(Qt::TabFocusReason);
+    ui->wheel("ComboBox40", -1);
+    EXPECT_EQ(ui->itemIndex("ComboBox40"), 5);
+    EXPECT_EQ(ui->text("Edit62"), "1");
+    EXPECT_EQ(ui->text("Edit63"), "");
+}
+
+// Clear shows the no-selection text over a selected size; stay-on-top on and off
+// re-creates the window, and the lists must still show what Clear wrote.
+TEST_F(PageRules, StayOnTopKeepsWhatClearWroteIntoTheLists) {
+    const struct {
+        const char* link;
+        const char* clear;
+        std::vector<std::pair<const char*, const char*>> picks;  // list, item
+    } cases[] = {
+        {"Арматура", "Button22", {{"ComboBox11", "6"}}},
+        {"Равнополочные", "Button36", {{"ComboBox19", "50"}, {"ComboBox18", "5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        ui->openLink(U(c.link));
+        for (const auto& [list, item] : c.picks) ui->pick(list, U(item));
+        ui->click(c.clear);
+        for (const auto& pick : c.picks) ASSERT_EQ(ui->text(pick.first), U("Не выбрано"));
+        for (const char* action : {"N5", "N7"}) {
+            ui->trigger(action);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+            for (const auto& [list, item] : c.picks) {
+                EXPECT_EQ(ui->text(list), U("Не выбрано")) << action << " " << list;
+            }
+        }
+        // Leaving the page and coming back shows the selected sizes again.
+        ui->openLink(U("О программе"));
+        ui->openLink(U(c.link));
+        for (const auto& [list, item] : c.picks) EXPECT_EQ(ui->text(list), U(item)) << list;
+    }
+}
+
+}  // namespace

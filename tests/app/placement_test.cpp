@@ -1,0 +1,95 @@
+// Where the main window and the About box open: centred on the screen from the
+// frame they really have, and never with the title bar or menu above the screen.
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "platform/placement.h"
+#include "support/window_report.h"
+
+namespace {
+
+using test::Placement;
+
+void ExpectCentred(const Placement& p, const char* name) {
+    const QPoint off = p.frame.center() - p.available.center();
+    EXPECT_LE(std::abs(off.x()), 1) << name << " is " << off.x() << " px off the centre across";
+    EXPECT_LE(std::abs(off.y()), 1) << name << " is " << off.y() << " px off the centre down";
+}
+
+void ExpectTopLeftInside(const Placement& p, const char* name) {
+    EXPECT_GE(p.frame.left(), p.available.left()) << name;
+    EXPECT_GE(p.frame.top(), p.available.top()) << name << ": the title bar is above the screen";
+}
+
+TEST(WindowPlacement, CentredFrameKeepsTheTopLeftInTheArea) {
+    const QRect area(0, 30, 1000, 600);
+    const struct {
+        QSize frame;
+        QPoint at;
+    } cases[] = {
+        {{400, 300}, {300, 180}},   // fits: centred
+        {{400, 700}, {300, 30}},    // too tall: at the top
+        {{1200, 300}, {0, 180}},    // too wide: at the left
+        {{1200, 700}, {0, 30}},     // neither fits
+        {{1000, 600}, {0, 30}},     // exactly the area
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::CentredFrameAt(area, c.frame), c.at) << c.frame.width() << "x" << c.frame.height();
+}
+
+// At twice the scale the offscreen screen (800 x 600) holds 400 x 300 logical
+// pixels: smaller than either window.
+TEST(WindowPlacement, LargerThanTheScreenOpensWithItsTopLeftOnIt) {
+    const auto placed = test::RunWindowReport({"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=2"});
+    ASSERT_EQ(placed.size(), 3u) << "the child run failed";
+    const Placement& main = placed.at("main");
+    ASSERT_GT(main.frame.height(), main.available.height()) << "the window must be larger than the screen here";
+    for (const auto& [name, p] : placed) ExpectTopLeftInside(p, name.toUtf8().constData());
+    // The About box fits across: there it is still centred.
+    const Placement& about = placed.at("about");
+    EXPECT_LE(std::abs(about.frame.center().x() - about.available.center().x()), 1);
+}
+
+// Under a real X server a window manager decorates a window only after it is
+// mapped, so its frame is unknown when it is placed. Runs where Xvfb and a
+// window manager are installed.
+class UnderAWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"xvfb-run", "Xvfb", "openbox", "xprop"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed";
+    }
+    std::map<QString, Placement> run(const char* screen, QStringList environment = {}) {
+        environment << "QT_QPA_PLATFORM=xcb";
+        // Starts the window manager and waits until it has taken the screen (it
+        // announces itself a moment before it frames new windows).
+        const QString script = QStringLiteral(
+            "openbox >/dev/null 2>&1 & "
+            "for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; "
+            "sleep 0.05; done; sleep 0.5; exec \"$@\"");
+        // Tests running side by side each look for a free display from a place of their own.
+        const QString from = QString::number(100 + QCoreApplication::applicationPid() % 800);
+        return test::RunWindowReport(environment, {"xvfb-run", "-a", "-n", from, "-s",
+                                                   QStringLiteral("-screen 0 %1").arg(screen), "sh", "-c", script, "sh"});
+    }
+};
+
+TEST_F(UnderAWindowManager, WindowsAreCentredOnTheirRealFrameFromTheFirstOpening) {
+    const auto placed = run("1366x768x24");
+    ASSERT_EQ(placed.size(), 3u) << "the child run failed";
+    for (const auto& [name, p] : placed) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_GT(p.frame.height(), p.client.height()) << "the window manager put no frame around it";
+        ExpectCentred(p, name.toUtf8().constData());
+    }
+}
+
+TEST_F(UnderAWindowManager, TwiceTheScaleKeepsTheMenuOnTheScreen) {
+    const auto placed = run("1366x768x24", {"QT_SCALE_FACTOR=2"});
+    ASSERT_EQ(placed.size(), 3u) << "the child run failed";
+    for (const auto& [name, p] : placed) ExpectTopLeftInside(p, name.toUtf8().constData());
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// A child run of the test program that shows the main window and the About box
+// as the program does and prints where they are, for tests that need a screen of
+// their own (another scale factor, a real X server with a window manager).
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+namespace test {
+
+inline constexpr const char* kReportWindowsFlag = "--report-windows";
+
+// The child's side: shows the windows and prints one line per placement.
+int ReportWindows(int argc, char** argv);
+
+// Where a window's frame was and the screen area it had.
+struct Placement {
+    QRect frame;
+    QRect client;
+    QRect available;
+};
+
+// The parent's side: runs this program with kReportWindowsFlag in the given
+// environment (NAME=value), through `wrapper` when one is given, and reads the
+// placements by name ("main", "about", "about-again"); empty when it failed.
+std::map<QString, Placement> RunWindowReport(const QStringList& environment, const QStringList& wrapper = {});
+
+}  // namespace test
