@@ -10,8 +10,6 @@
 namespace test {
 
 void MainWindowTest::SetUp() {
-    savedFont_ = QApplication::font();
-    app::InitApplication();  // the program's font, as the user sees the pages
     calc::SetDecimalSeparator(U',');
     app::CreateWindows();
     form = Form5;
@@ -28,7 +26,6 @@ void MainWindowTest::TearDown() {
     app::DestroyWindows();
     form = nullptr;
     QApplication::processEvents();
-    QApplication::setFont(savedFont_);
 }
 
 }  // namespace test

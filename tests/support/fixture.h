@@ -2,7 +2,6 @@
 // A fresh main window per test, shown in the program's font, with the comma as
 // decimal separator.
 
-#include <QFont>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,7 +20,6 @@ protected:
     std::unique_ptr<Driver> ui;
 
 private:
-    QFont savedFont_;
 };
 
 }  // namespace test
