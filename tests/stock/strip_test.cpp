@@ -357,6 +357,8 @@ TEST_F(StripPage, OverflowKeepsTheResult) {
 }
 
 TEST_F(StripPage, TabOrderPutsClearBeforeCalculate) {
+    ui->pressKey("ComboBox8", Qt::Key_Backtab);
+    EXPECT_TRUE(test::FocusedControl().startsWith("RadioGroup9")) << test::FocusedControl().toStdString();
     ui->pressKey("ComboBox8", Qt::Key_Tab);
     EXPECT_EQ(test::FocusedControl(), "ComboBox9");
     ui->pressKey("ComboBox9", Qt::Key_Tab);

@@ -371,6 +371,29 @@ TEST_F(TapePage, WidthChangeRebuildsTheThicknessesAndKeepsTheRest) {
     }
 }
 
+// Clear at start changes nothing; pressed once or twice it resets the texts
+// only, the thickness items and both selections staying.
+TEST_F(TapePage, ClearResetsTheTextsOnlyAndTwiceIsOnce) {
+    ui->click("Button5");
+    expectReady();
+    EXPECT_TRUE(ui->items("ComboBox53").isEmpty());
+    EXPECT_EQ(ui->itemIndex("ComboBox52"), -1);
+    choosePair("215", "4.0");
+    const QStringList thicknesses = ui->items("ComboBox53");
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        ui->type("Edit77", "3");
+        ui->find<QLineEdit>("Edit76")->setText(U(kUnchanged));
+        ui->click("Button5");
+        expectReady();
+        EXPECT_EQ(ui->items("ComboBox53"), thicknesses);
+        EXPECT_EQ(ui->itemIndex("ComboBox52"), 29);
+        EXPECT_EQ(ui->itemIndex("ComboBox53"), 3);
+    }
+    calculate();
+    EXPECT_EQ(text("Edit76"), "6,751");
+}
+
 TEST_F(TapePage, ModeSwitchClearsThenSetsTheTwoCaptions) {
     choosePair("36", "1.4");
     ui->type("Edit77", "3");

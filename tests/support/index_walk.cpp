@@ -44,11 +44,14 @@ void Walk(Driver& ui, const TwoKeyControls& p, const std::vector<WalkRow>& rows)
         for (int mode = 0; mode < 2; ++mode) {
             SCOPED_TRACE("mode " + std::to_string(mode));
             ui.choose(U(p.mode), mode);  // a switch clears the texts; the selections stay
+            const QString expected = U(row.results[static_cast<std::size_t>(mode)]);
+            // A path that writes no product must not read the quantity: a bad one raises nothing there.
+            if (!expected.front().isDigit() && !expected.startsWith('-')) ui.type(U(p.quantity), "abc");
             ui.find<QLineEdit>(U(p.result))->setText(U(kUnchanged));
             if (row.warning) ui.expectBox();
             ui.click(U(p.calculate));
             EXPECT_EQ(ui.boxes().size(), row.warning ? 1u : 0u);
-            EXPECT_EQ(ui.text(U(p.result)), U(row.results[static_cast<std::size_t>(mode)]));
+            EXPECT_EQ(ui.text(U(p.result)), expected);
         }
     }
 }

@@ -2,7 +2,8 @@
 // Calculate over the index pairs a user can reach on a two-key page: each row
 // brings the lists to a pair by picks and typing, then presses Calculate in
 // both modes. Before each press the result field gets a marker, so that
-// "writes nothing" shows as the marker staying.
+// "writes nothing" shows as the marker staying, and a press that is to write no
+// product gets a quantity that is not a number, which it must not read.
 
 #include <array>
 #include <string_view>
