@@ -125,6 +125,8 @@ TEST_F(PipeLayout, ControlsWithRoomStandWhereDrawn) {
         // Raised two pixels clear of the list titles, but as wide as drawn.
         {"Водогазопроводные", "CheckBox1", {56, 118, 225, 17}},
         {"Водогазопроводные", "Label227", {80, 192, 0, 0}},
+        // Lowered below the frame's top line, but as wide as drawn.
+        {"Электросварные со спиральным швом", "CheckBox2", {120, 22, 193, 17}},
         {"Чугунные", "RadioGroup38", {208, 16, 129, 105}},
         {"Прямоугольные", "Label247", {224, 112, 0, 0}},
     };
