@@ -53,10 +53,10 @@ constexpr LabelDecl kLabels[] = {
     {"Label230", "мм.", nullptr, true},
 };
 
-// The kind group is 11 px wider than drawn, and the mode group gives that up, so that
-// "С раструбным соединением" is not cut in the program's font.
+// The kind group is 11 px wider than drawn, into the gap before the mode group, so
+// that "С раструбным соединением" is not cut in the program's font.
 constexpr Place kPlaces[] = {
-    {"RadioGroup37", {16, 16, 188, 105}}, {"RadioGroup38", {210, 16, 127, 105}}, {"Label218", {24, 128, 0, 0}},
+    {"RadioGroup37", {16, 16, 188, 105}}, {"RadioGroup38", {208, 16, 129, 105}}, {"Label218", {24, 128, 0, 0}},
     {"ComboBox50", {24, 144, 89, 21}},    {"Label219", {128, 152, 0, 0}},        {"Label220", {208, 128, 0, 0}},
     {"ComboBox51", {208, 144, 89, 21}},   {"Label221", {304, 152, 0, 0}},        {"Label229", {24, 168, 0, 0}},
     {"Label231", {56, 184, 0, 0}},        {"Label230", {88, 184, 0, 0}},         {"Label222", {152, 192, 0, 0}},

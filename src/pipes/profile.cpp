@@ -130,11 +130,10 @@ const ProfileDecl kSquare = {
 
 // ---- Rectangular
 
-// As the square page: the result frame's caption and field lower; the wall list's
-// title moves left to stay on the page.
+// As the square page: the result frame's caption and field lower.
 constexpr Place kRectangularPlaces[] = {
     {"RadioGroup41", {16, 16, 321, 81}},       {"Label246", {16, 112, 113, 13}},   {"ComboBox56", {16, 128, 113, 21}},
-    {"Label247", {216, 112, 102, 13}},         {"ComboBox57", {224, 128, 105, 21}}, {"Label248", {128, 160, 84, 13}},
+    {"Label247", {224, 112, 102, 13}},         {"ComboBox57", {224, 128, 105, 21}}, {"Label248", {128, 160, 84, 13}},
     {"Edit80", {112, 176, 113, 21}},           {"GroupBox41", {16, 232, 321, 73}},  {"Label249", {96, 20, 111, 13}},
     {"Edit81", {96, 36, 113, 21}},             {"BUScrollingLabel1", {16, 312, 321, 13}},
     {"SpeedButton2", {16, 336, 23, 22}},       {"Button81", {176, 336, 75, 25}},    {"Button82", {256, 336, 75, 25}},

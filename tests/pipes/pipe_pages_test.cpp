@@ -322,6 +322,50 @@ TEST_F(PipeResults, FirstListAtItemZero) {
     }
 }
 
+// A choice short of a pair writes no product, so it never reads the quantity: a
+// text that is not a number raises no error there. A list is left with nothing
+// selected by typing into it, or, for the walls, by a new first key.
+TEST_F(PipeResults, ChoicesShortOfAPairNeverReadTheQuantity) {
+    enum Wall { NoneSelected, NoSelectionItem, Chosen };
+    const struct {
+        const Controls* page;
+        const char* first;
+        const char* wall;
+    } pages[] = {
+        {&kWaterGas, "25", "3.2"}, {&kSpiral, "426", "7.0"},     {&kStraight, "95", "4.5"},
+        {&kCastIron, "250", "11.0"}, {&kSquare, "40", "3.5"},   {&kRectangular, "90/60", "5"},
+    };
+    const struct {
+        bool firstTyped;  // the first list left with nothing selected
+        Wall wall;
+        const char* result;  // "old": nothing written
+    } cases[] = {
+        {false, NoneSelected, "old"},
+        {false, NoSelectionItem, "Нет выбора"},
+        {true, NoneSelected, "old"},
+        {true, NoSelectionItem, "old"},
+        {true, Chosen, "old"},
+    };
+    for (const auto& p : pages) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(p.page->link) + (c.firstTyped ? " typed first key" : " first key chosen") +
+                         " wall case " + std::to_string(c.wall));
+            ui->openLink(U(p.page->link));
+            ui->pick(U(p.page->first), U(p.first));
+            if (c.wall == NoSelectionItem) ui->pick(U(p.page->second), U("Нет выбора"));
+            if (c.wall == Chosen) ui->pick(U(p.page->second), U(p.wall));
+            if (c.firstTyped) ui->type(U(p.page->first), U(p.first));
+            if (c.firstTyped) {
+                ASSERT_EQ(ui->itemIndex(U(p.page->first)), -1);
+            }
+            ui->type(U(p.page->quantity), "abc");
+            ui->type(U(p.page->result), "old");
+            ui->click(U(p.page->calculate));  // any box would fail the test
+            EXPECT_EQ(ui->text(U(p.page->result)), U(c.result));
+        }
+    }
+}
+
 // ---- Every pair of every grid, in both modes
 
 using test::EveryRow;
