@@ -114,7 +114,6 @@ public:
         for (int i = 0; i < events; ++i) step();
     }
 
-private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     template <class T>
@@ -138,6 +137,24 @@ private:
         WaitFor([&] { return !frame_->busy(); });
     }
 
+    // A user at work: on one page for a while, typing quantities key by key
+    // and calculating, now and then another size, mode or page.
+    void runAtWork(int events) {
+        for (int i = 0; i < events; ++i) {
+            const int kind = pick(100);
+            if (kind < 45) typeKey();
+            else if (kind < 70) calculate(pick(4) == 0);
+            else if (kind < 80) pickItem();
+            else if (kind < 85) hover();
+            else if (kind < 88) chooseRadio();
+            else if (kind < 90) clickButton();
+            else if (kind < 92) randomLink();
+            else pressKey();
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
     void step() {
         const int kind = pick(100);
         if (kind < 20) hover();
@@ -194,6 +211,36 @@ private:
         QTest::keyClick(edit, Qt::Key_Delete);
         for (const char* c = texts[pick(static_cast<int>(std::size(texts)))]; *c; ++c)
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QLatin1Char(*c)), Qt::NoModifier);
+    }
+
+    QLineEdit* quantityField() const {
+        for (QLineEdit* edit : visible<QLineEdit>())
+            if (!edit->isReadOnly() && !qobject_cast<QComboBox*>(edit->parentWidget())) return edit;
+        return nullptr;
+    }
+
+    void typeKey() {
+        QLineEdit* edit = quantityField();
+        if (!edit) return;
+        if (QApplication::focusWidget() != edit) QTest::mouseClick(edit, Qt::LeftButton);
+        const int key = pick(14);
+        if (key < 10) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(u'0' + key)), Qt::NoModifier);
+        else if (key == 10) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral(","), Qt::NoModifier);
+        else if (key == 11) QTest::keyClick(edit, Qt::Key_Backspace);
+        else if (key == 12) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        else QTest::keyClick(edit, Qt::Key_Delete);
+    }
+
+    // The page's Calculate button (the first button a page builds), by mouse or by Enter.
+    void calculate(bool byKey) {
+        const auto buttons = visible<QPushButton>();
+        if (buttons.empty()) return;
+        if (byKey) {
+            buttons.front()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(buttons.front(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        }
     }
 
     void chooseRadio() {
@@ -304,9 +351,11 @@ int main(int argc, char** argv) {
         malloc_trim(0);
         const std::size_t before = HeapInUse();
         const int every = Argument(argc, argv, "--every", 0);
+        const bool atWork = Flag(argc, argv, "--at-work");
         for (int done = 0; done < events;) {
             const int chunk = every > 0 ? std::min(every, events - done) : events - done;
-            session.run(chunk);
+            if (atWork) session.runAtWork(chunk);
+            else session.run(chunk);
             done += chunk;
             if (every > 0) {
                 malloc_trim(0);

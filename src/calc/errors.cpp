@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";  // U+2068
 constexpr std::string_view kPopIsolate = "\xE2\x81\xA9";          // U+2069
+constexpr std::string_view kLeftToRightMark = "\xE2\x80\x8E";     // U+200E
 
 bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) {
     return text.substr(at, prefix.size()) == prefix;
@@ -58,25 +59,32 @@ std::string ConvertMessage(std::string_view text) {
 
 std::string Quoted(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + 16);
-    out += '\'';
+    out.reserve(text.size() + 24);
     const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
     if (plain) {
+        out += '\'';
         out += text;
-    } else {
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < text.size();) {
-            if (const std::size_t n = ParagraphSeparatorAt(text, i)) {
-                AppendIsolated(out, text.substr(start, i - start));
-                out += text.substr(i, n);
-                i += n;
-                start = i;
-            } else {
-                ++i;
-            }
-        }
-        AppendIsolated(out, text.substr(start));
+        out += '\'';
+        return out;
     }
+    // Some renderers take a line's direction from its first strong letter even
+    // inside an isolate; a mark before the quote and at the start of every
+    // further line keeps each line of the sentence left to right.
+    out += kLeftToRightMark;
+    out += '\'';
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t n = ParagraphSeparatorAt(text, i)) {
+            AppendIsolated(out, text.substr(start, i - start));
+            out += text.substr(i, n);
+            out += kLeftToRightMark;
+            i += n;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    AppendIsolated(out, text.substr(start));
     out += '\'';
     return out;
 }

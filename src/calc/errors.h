@@ -21,7 +21,8 @@ private:
 
 // The text in single quotes, as messages show a name or a typed text. Text that
 // could change the writing direction (anything but printable ASCII) is set in
-// first-strong isolates, so whatever it holds cannot turn the sentence around it.
+// first-strong isolates, and each of its lines after a left-to-right mark, so
+// whatever it holds cannot turn the sentence around it.
 std::string Quoted(std::string_view text);
 
 // "'%s' is not a valid floating point value"
