@@ -2,12 +2,12 @@
 // random session of clicks, picks, typing, keys, menus and boxes runs through
 // real Qt events, and the heap in use is compared between two points of it.
 //
-//   ferroves_memory_bench                 the benchmark (heap and RSS per event)
-//   ferroves_memory_bench --events=N [--seed=S] [--hold]
-//                                         one session of N events after the warm-up;
-//                                         --hold ends the process without tearing
-//                                         anything down, so a heap profiler's
-//                                         "leaked" list is what the session holds.
+//   ferroves_memory_bench        the benchmark: heap and resident bytes per event
+//   ferroves_memory_bench --events=N [--at-work | --typing] [--seed=S] [--every=K] [--hold]
+//       one session of N events after the warm-up, printing the heap every K
+//       events; --hold ends the process without tearing anything down, so that
+//       a heap profiler's "leaked" list is what the session holds (compare two
+//       lengths of session to see what grows).
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -110,8 +110,16 @@ public:
             for (int i = 0; i < static_cast<int>(category->list()->items().size()); ++i) openLink(category, i);
     }
 
-    void run(int events) {
-        for (int i = 0; i < events; ++i) step();
+    enum Mix { kAnything, kAtWork, kTyping };
+
+    void run(Mix mix, int events) {
+        switch (mix) {
+        case kAnything:
+            for (int i = 0; i < events; ++i) step();
+            break;
+        case kAtWork: runAtWork(events); break;
+        case kTyping: runTyping(events); break;
+        }
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -137,6 +145,7 @@ public:
         WaitFor([&] { return !frame_->busy(); });
     }
 
+private:
     // A user at work: on one page for a while, typing quantities key by key
     // and calculating, now and then another size, mode or page.
     void runAtWork(int events) {
@@ -146,15 +155,23 @@ public:
             else if (kind < 70) calculate(pick(4) == 0);
             else if (kind < 80) pickItem();
             else if (kind < 85) hover();
-            else if (kind < 88) chooseRadio();
-            else if (kind < 90) clickButton();
-            else if (kind < 92) randomLink();
+            else if (kind < 87) chooseRadio();
+            else if (kind < 89) randomLink();
+            else if (kind < 90) menu();
             else pressKey();
             QCoreApplication::processEvents();
         }
     }
 
-private:
+    // Only typing and calculating on the page shown.
+    void runTyping(int events) {
+        for (int i = 0; i < events; ++i) {
+            if (pick(5) == 0) calculate(false);
+            else typeKey();
+            QCoreApplication::processEvents();
+        }
+    }
+
     void step() {
         const int kind = pick(100);
         if (kind < 20) hover();
@@ -299,17 +316,21 @@ struct Program {
     ~Program() { app::DestroyWindows(); }
 };
 
-void BM_HeapPerEvent(benchmark::State& state) {
-    const int events = static_cast<int>(state.range(0));
+// Heap and resident memory per event after the warm-up, for a session of
+// any events, one of a user at work, and one of nothing but typing and
+// calculating (where a field's undo history would show most).
+void BM_MemoryPerEvent(benchmark::State& state) {
+    const auto mix = static_cast<Session::Mix>(state.range(0));
+    const int events = static_cast<int>(state.range(1));
     Program program;
     BoxCloser closer;
     Session session(12345);
     session.buildEveryPage();
-    session.run(kWarmUpEvents);
+    session.run(mix, kWarmUpEvents);
     malloc_trim(0);
     const std::size_t heapBefore = HeapInUse();
     const std::size_t residentBefore = ResidentBytes();
-    for (auto _ : state) session.run(events);
+    for (auto _ : state) session.run(mix, events);
     malloc_trim(0);
     const double total = static_cast<double>(events) * static_cast<double>(state.iterations());
     state.counters["heap_bytes_per_event"] =
@@ -318,7 +339,13 @@ void BM_HeapPerEvent(benchmark::State& state) {
         (static_cast<double>(ResidentBytes()) - static_cast<double>(residentBefore)) / total;
     state.counters["heap_MB"] = static_cast<double>(HeapInUse()) / 1e6;
 }
-BENCHMARK(BM_HeapPerEvent)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerEvent)
+    ->ArgNames({"mix", "events"})
+    ->Args({Session::kAnything, 4000})
+    ->Args({Session::kAtWork, 4000})
+    ->Args({Session::kTyping, 4000})
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
 
 int Argument(int argc, char** argv, const char* name, int fallback) {
     const std::size_t n = std::strlen(name);
@@ -343,19 +370,20 @@ int main(int argc, char** argv) {
 
     const int events = Argument(argc, argv, "--events", -1);
     if (events >= 0) {
+        const Session::Mix mix = Flag(argc, argv, "--typing")    ? Session::kTyping
+                                 : Flag(argc, argv, "--at-work") ? Session::kAtWork
+                                                                 : Session::kAnything;
+        const int every = Argument(argc, argv, "--every", 0);
         auto* program = new Program;
         BoxCloser closer;
         Session session(static_cast<unsigned>(Argument(argc, argv, "--seed", 1)));
         session.buildEveryPage();
-        session.run(kWarmUpEvents);
+        session.run(mix, kWarmUpEvents);
         malloc_trim(0);
         const std::size_t before = HeapInUse();
-        const int every = Argument(argc, argv, "--every", 0);
-        const bool atWork = Flag(argc, argv, "--at-work");
         for (int done = 0; done < events;) {
             const int chunk = every > 0 ? std::min(every, events - done) : events - done;
-            if (atWork) session.runAtWork(chunk);
-            else session.run(chunk);
+            session.run(mix, chunk);
             done += chunk;
             if (every > 0) {
                 malloc_trim(0);
