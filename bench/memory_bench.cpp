@@ -110,6 +110,24 @@ public:
             for (int i = 0; i < static_cast<int>(category->list()->items().size()); ++i) openLink(category, i);
     }
 
+    // Opens every list of every page once: each list makes its popup window
+    // (and its backing store) the first time, and keeps it.
+    void openEveryList() {
+        for (platform::TabcButtonPage* category : bar_->pages()) {
+            for (int i = 0; i < static_cast<int>(category->list()->items().size()); ++i) {
+                openLink(category, i);
+                for (QComboBox* list : visible<QComboBox>()) {
+                    list->showPopup();
+                    WaitFor([&] { return list->view()->isVisible(); });
+                    QTest::mouseMove(list->view()->viewport(), list->view()->viewport()->rect().center());
+                    QTest::qWait(20);  // painted
+                    list->hidePopup();
+                    WaitFor([&] { return !list->view()->isVisible(); });
+                }
+            }
+        }
+    }
+
     enum Mix { kAnything, kAtWork, kTyping };
 
     void run(Mix mix, int events) {
@@ -165,6 +183,8 @@ private:
 
     // Only typing and calculating on the page shown.
     void runTyping(int events) {
+        for (int tries = 0; tries < 100 && !quantityField(); ++tries) randomLink();
+        pickItem();
         for (int i = 0; i < events; ++i) {
             if (pick(5) == 0) calculate(false);
             else typeKey();
@@ -240,6 +260,8 @@ private:
         QLineEdit* edit = quantityField();
         if (!edit) return;
         if (QApplication::focusWidget() != edit) QTest::mouseClick(edit, Qt::LeftButton);
+        // A quantity is a few characters: a longer one is typed over.
+        if (edit->text().size() >= 8) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         const int key = pick(14);
         if (key < 10) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(u'0' + key)), Qt::NoModifier);
         else if (key == 10) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral(","), Qt::NoModifier);
@@ -326,6 +348,7 @@ void BM_MemoryPerEvent(benchmark::State& state) {
     BoxCloser closer;
     Session session(12345);
     session.buildEveryPage();
+    session.openEveryList();
     session.run(mix, kWarmUpEvents);
     malloc_trim(0);
     const std::size_t heapBefore = HeapInUse();
@@ -378,6 +401,11 @@ int main(int argc, char** argv) {
         BoxCloser closer;
         Session session(static_cast<unsigned>(Argument(argc, argv, "--seed", 1)));
         session.buildEveryPage();
+        malloc_trim(0);
+        const std::size_t built = HeapInUse();
+        session.openEveryList();
+        malloc_trim(0);
+        std::printf("every list opened once: heap %zu -> %zu bytes\n", built, HeapInUse());
         session.run(mix, kWarmUpEvents);
         malloc_trim(0);
         const std::size_t before = HeapInUse();
