@@ -30,7 +30,7 @@ constexpr ShortcutTexts kDesktopShortcut{u"Ферросчёт.desktop", u"Фер
 // Menus file an entry only under a main category.
 constexpr ShortcutTexts kStartMenuShortcut{u"Ферровес.desktop", u"Ферровес", u"Ферровес", "Utility;Calculator;"};
 
-// The window icon's pictures, one per size the program ships.
+// The program's icon, one picture per size it ships.
 constexpr const char* kIconPictures[] = {":/src/app/pictures/icon.png", ":/src/app/pictures/icon@2x.png"};
 
 // rwxr-xr-x: launchers refuse entries on the desktop that are not executable.

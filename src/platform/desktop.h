@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// The XDG desktop folder (from user-dirs.dirs). Not created: a missing one is
-// the user's choice.
+// The XDG desktop folder: XDG_DESKTOP_DIR of user-dirs.dirs, else ~/Desktop.
+// Not created: a missing one is the user's choice.
 QString DesktopFolder();
 // The XDG applications folder, created if missing. Throws calc::Error when
 // it cannot be created.
