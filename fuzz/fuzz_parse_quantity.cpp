@@ -4,8 +4,9 @@
 // crash, must agree with the independent model of tests/calc/reference_model.h
 // on validity (grammar, exponent digits stopping at 500, extended range) and,
 // for valid texts, on the exact 80 bits; the conversion error must quote the
-// text. For a valid text FormatResult must agree with the model and its text
-// must read back to the same value at 15 digits; so must a few products. When
+// whole text, with the isolates of every line balanced. For a valid text
+// FormatResult must agree with the model and its text must read back to the
+// same value at 15 digits; so must a few products. When
 // the input is long enough its first ten bytes are also formatted as an 80-bit
 // value.
 
@@ -35,6 +36,50 @@ namespace {
 
 bool Same(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
+// The text without the marks the quoting may add around it (U+200E, U+2068, U+2069).
+std::string WithoutQuotingMarks(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i, 3);
+        if (rest == "\xE2\x80\x8E" || rest == "\xE2\x81\xA8" || rest == "\xE2\x81\xA9") {
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// The conversion message quotes the whole text, NULs included: plain ASCII as
+// it is, anything else with marks only, and on every line of the message the
+// isolates balance, so that the typed text cannot reach the sentence's level.
+void CheckMessage(const std::string& message, std::string_view text, char32_t separator) {
+    const std::string tail = "' is not a valid floating point value";
+    bool plain = true;
+    for (char c : text) plain = plain && c >= 0x20 && c <= 0x7E;
+    if (plain) {
+        if (message != "'" + std::string(text) + tail) Fail("wrong conversion message", text, separator);
+        return;
+    }
+    if (WithoutQuotingMarks(message) != "'" + WithoutQuotingMarks(text) + tail)
+        Fail("the conversion message does not quote the whole text", text, separator);
+    int depth = 0;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(message[i]);
+        const std::string_view rest = std::string_view(message).substr(i, 3);
+        const bool paragraphEnd = c == 0x0A || c == 0x0D || (c >= 0x1C && c <= 0x1E) ||
+                                  std::string_view(message).substr(i, 2) == "\xC2\x85" || rest == "\xE2\x80\xA9";
+        if (paragraphEnd) {
+            if (depth != 0) Fail("an isolate stays open at the end of a line", text, separator);
+        } else if (rest == "\xE2\x81\xA6" || rest == "\xE2\x81\xA7" || rest == "\xE2\x81\xA8") {
+            ++depth;
+        } else if (rest == "\xE2\x81\xA9") {
+            if (--depth < 0) Fail("a pop in the text reaches the sentence's level", text, separator);
+        }
+    }
+    if (depth != 0) Fail("an isolate stays open at the end of the message", text, separator);
+}
+
 void CheckFormat(long double x, char32_t separator, std::string_view origin) {
     const std::string text = calc::FormatResult(x, separator);
     if (text != ref::Format(x, separator)) Fail("FormatResult differs from the model", origin, separator);
@@ -58,10 +103,7 @@ void CheckParse(std::string_view text, char32_t separator) {
     try {
         got = calc::ParseQuantity(text, separator);
     } catch (const calc::ConvertError& e) {
-        // what() is a C string: a text with a NUL byte shows up to the NUL.
-        const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
-        if (std::string_view(e.what()) != std::string_view(expected).substr(0, expected.find('\0')))
-            Fail("wrong conversion message", text, separator);
+        CheckMessage(e.message(), text, separator);
     }
     const std::optional<long double> want = ref::Parse(text, separator);
     if (got.has_value() != want.has_value()) Fail(got ? "read, but the model rejects it" : "rejected, but the model reads it", text, separator);

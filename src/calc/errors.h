@@ -1,6 +1,7 @@
 #pragma once
 // Errors a handler can raise. The message is the exact text the user sees (UTF-8).
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,8 +10,20 @@ namespace calc {
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message) : std::runtime_error(message) {}
+    explicit Error(const std::string& message)
+        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
+    // The whole message; what() ends at the first NUL a typed text may hold.
+    const std::string& message() const noexcept { return *message_; }
+
+private:
+    std::shared_ptr<const std::string> message_;  // shared, so copies cannot throw
 };
+
+// The text in single quotes, as messages show a name or a typed text. Text that
+// could change the writing direction (anything but printable ASCII) is set in
+// first-strong isolates, and each of its lines after a left-to-right mark, so
+// whatever it holds cannot turn the sentence around it.
+std::string Quoted(std::string_view text);
 
 // "'%s' is not a valid floating point value"
 class ConvertError : public Error {

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "calc/errors.h"
+#include "platform/edithistory.h"
 
 namespace platform {
 
@@ -29,6 +30,7 @@ void TLabel::setCaption(const QString& caption) {
 TEdit::TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds) : QLineEdit(text, parent) {
     Place(this, name, bounds);
     setCursorPosition(0);
+    BoundUndoHistory(this);
 }
 
 void TEdit::setText(const QString& text) {
@@ -131,6 +133,7 @@ TComboBox::TComboBox(const QString& name, const QString& text, const QStringList
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     setMaxVisibleItems(16);
     lineEdit()->installEventFilter(this);
+    BoundUndoHistory(lineEdit());
     {
         const QSignalBlocker block(this);
         addItems(items);

@@ -1,28 +1,59 @@
 #pragma once
-// Desktop integration: shortcuts as freedesktop desktop entries, web pages in
-// the default browser.
+// Desktop integration: shortcuts as freedesktop desktop entries with the
+// program's icon, web pages in the default browser.
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
 namespace platform {
 
-// The XDG desktop folder. Not created: a missing one is the user's choice.
+// The XDG desktop folder: XDG_DESKTOP_DIR of user-dirs.dirs, else ~/Desktop.
+// Not created: a missing one is the user's choice.
 QString DesktopFolder();
 // The XDG applications folder, created if missing. Throws calc::Error when
 // it cannot be created.
 QString ApplicationsFolder();
+// The user's hicolor icon folder for pictures of size x size pixels, created
+// if missing. Throws calc::Error when it cannot be created.
+QString IconFolder(int size);
+
+// The icon name entries carry; the pictures are installed under it.
+inline constexpr const char* kIconName = "ferroves";
+
+struct DesktopEntry {
+    QString name;
+    QString comment;
+    QString programPath;
+    QString icon;        // an icon name or an absolute path; empty for none
+    QString categories;  // ";"-terminated list; empty for none
+};
 
 // The Exec value that runs programPath with no arguments, escaped so that
 // any path stays one argument. Throws calc::Error for a path no launcher can
 // run safely.
 QString DesktopEntryExec(const QString& programPath);
-// The whole text of a desktop entry that starts programPath.
-QString DesktopEntryText(const QString& name, const QString& comment, const QString& programPath);
-// Writes the desktop entry atomically, executable, replacing any file of the
-// same name. Throws calc::Error naming the file and the reason on failure.
-void WriteShortcut(const QString& file, const QString& name, const QString& comment,
-                   const QString& programPath);
+// The whole text of the desktop entry.
+QString DesktopEntryText(const DesktopEntry& entry);
+// Writes the desktop entry atomically and executable in place of whatever the
+// name held, a link included (its target is never touched). On failure the
+// old file is kept and calc::Error names the file and the reason.
+void WriteShortcut(const QString& file, const DesktopEntry& entry);
+// Installs the program's pictures into the hicolor icon folders, each under
+// kIconName, leaving those already in place alone. Throws calc::Error.
+void InstallIcons();
+
+// The steps of a file write that a test can make fail, as a full or failing
+// disk makes them fail.
+enum class WriteStep { Create, Write, Sync, Close, Rename };
+// While it lives, the given step of every file write fails with the error code.
+class ScopedWriteFault {
+public:
+    ScopedWriteFault(WriteStep step, int error);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
 
 // The full path of the running program.
 QString ProgramPath();

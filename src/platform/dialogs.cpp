@@ -44,6 +44,7 @@ TBUMessageBox::TBUMessageBox(const QString& name, const QString& text, const QSt
 QMessageBox::StandardButton TBUMessageBox::execute() {
     QMessageBox box(QMessageBox::Warning, title_, text_, QMessageBox::Ok, DialogOwner());
     box.setObjectName(objectName());
+    box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     StripButtonIcons(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -114,6 +115,7 @@ void SetEnglishCaptions(QMessageBox& box) {
 QMessageBox::StandardButton PromptDialog(const QString& text, DialogType type, QMessageBox::StandardButtons buttons) {
     PromptBox box(IconFor(type), CaptionFor(type), text, buttons, DialogOwner());
     box.setObjectName(QStringLiteral("PromptDialog"));
+    box.setTextFormat(Qt::PlainText);
     SetEnglishCaptions(box);
     StripButtonIcons(box);
     const int result = box.exec();

@@ -39,6 +39,7 @@ QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applic
 void ShowError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message), QMessageBox::Ok, DialogOwner());
     box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText);  // messages quote typed texts and folder names
     box.exec();
 }
 
@@ -47,6 +48,12 @@ void Dispatch(const Handler& handler) noexcept {
     try {
         handler();
     } catch (const calc::SilentAbort&) {
+    } catch (const calc::Error& e) {
+        try {
+            const std::string& message = e.message();
+            ShowError(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        } catch (...) {
+        }
     } catch (const std::exception& e) {
         try {
             ShowError(QString::fromUtf8(e.what()));

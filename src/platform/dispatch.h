@@ -14,7 +14,8 @@ using Handler = std::function<void()>;
 // error box and the program goes on.
 void Dispatch(const Handler& handler) noexcept;
 
-// The error box: error icon, one OK button, the application title as caption.
+// The error box: error icon, one OK button, the application title as caption,
+// the message as plain text.
 void ShowError(const QString& message);
 
 // The message as the error box shows it: a full stop is added when the last

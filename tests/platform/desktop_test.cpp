@@ -5,9 +5,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -33,6 +37,11 @@ QString ReadText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 bool WriteText(const QString& path, const QByteArray& text) {
@@ -155,8 +164,13 @@ QString Validate(const QString& file) {
     return {};
 }
 
+// What a shortcut must hold; icon and categories empty when it has none.
+struct Expected {
+    QString name, comment, program, icon, categories;
+};
+
 // Checks one entry the way a launcher would read it.
-void ExpectEntry(const QString& file, const QString& name, const QString& comment, const QString& program) {
+void ExpectEntry(const QString& file, const Expected& entry) {
     SCOPED_TRACE(S(file));
     EXPECT_EQ(S(Validate(file)), "");
     const auto keys = Keys(ReadText(file));
@@ -170,14 +184,29 @@ void ExpectEntry(const QString& file, const QString& name, const QString& commen
     EXPECT_EQ(keys.count("?"), 0u);
     ASSERT_EQ(keys.count("[]"), 1u);
     EXPECT_EQ(S(keys.at("[]")), "[Desktop Entry]");
-    const std::map<std::string, std::string> expected{
-        {"Type", "Application"}, {"Name", S(name)}, {"Comment", S(comment)}};
+    std::map<std::string, std::string> expected{
+        {"Type", "Application"}, {"Name", S(entry.name)}, {"Comment", S(entry.comment)}};
+    if (!entry.icon.isEmpty()) expected["Icon"] = S(entry.icon);
+    if (!entry.categories.isEmpty()) expected["Categories"] = S(entry.categories);
     EXPECT_EQ(unescaped, expected);
     ASSERT_EQ(keys.count("Exec"), 1u);
     const Parsed exec = SplitExec(keys.at("Exec"));
     EXPECT_EQ(S(exec.error), "") << S(keys.at("Exec"));
-    EXPECT_EQ(S(exec.values), S(QStringList{program})) << S(keys.at("Exec"));
+    EXPECT_EQ(S(exec.values), S(QStringList{entry.program})) << S(keys.at("Exec"));
     EXPECT_EQ(Mode(file), 0755u);
+}
+
+// A path as the error messages quote it.
+QString Quoted(const QString& path) { return QString::fromStdString(calc::Quoted(path.toStdString())); }
+
+QByteArray Resource(const QString& name) {
+    QFile file(":/src/app/pictures/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsLink(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 // Points HOME, the XDG folders and the desktop folder of user-dirs.dirs into
@@ -188,6 +217,7 @@ protected:
         ASSERT_TRUE(root_.isValid());
         for (const char* name : kVariables)
             if (qEnvironmentVariableIsSet(name)) saved_[name] = qgetenv(name);
+        saved_cwd_ = QDir::currentPath();
         home_ = root_.filePath("home");
         config_ = root_.filePath("config");
         data_ = root_.filePath("data");
@@ -201,6 +231,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(desktop_));
     }
     void TearDown() override {
+        QDir::setCurrent(saved_cwd_);
         for (const char* name : kVariables) {
             if (saved_.count(name))
                 qputenv(name, saved_[name]);
@@ -217,27 +248,36 @@ protected:
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     QString Applications() const { return data_ + "/applications"; }
+    // The installed icon of each picture the program ships.
+    std::vector<std::pair<QString, QByteArray>> Icons(const QString& data) const {
+        return {{data + "/icons/hicolor/32x32/apps/ferroves.png", Resource("icon.png")},
+                {data + "/icons/hicolor/64x64/apps/ferroves.png", Resource("icon@2x.png")}};
+    }
 
     static constexpr const char* kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     QTemporaryDir root_;
     std::map<QString, QByteArray> saved_;
+    QString saved_cwd_;
     QString home_, config_, data_, desktop_;
 };
 
 struct Command {
     const char* label;
     std::function<void()> run;
-    QString folder, file, name, comment;
+    QString folder, file;
+    Expected entry;
 };
 
 class DesktopCommandTest : public DesktopShortcutTest {
 protected:
-    std::vector<Command> Commands() const {
+    std::vector<Command> Commands() const { return CommandsIn(desktop_, Applications()); }
+    static std::vector<Command> CommandsIn(const QString& desktop, const QString& applications) {
+        const QString program = platform::ProgramPath();
         return {
-            {"desktop", platform::CreateDesktopShortcut, desktop_, "Ферросчёт.desktop", "Ферросчёт",
-             "Ферросчёт Zidizav К.Л."},
-            {"start menu", platform::CreateStartMenuShortcut, Applications(), "Ферровес.desktop", "Ферровес",
-             "Ферровес"},
+            {"desktop", platform::CreateDesktopShortcut, desktop, "Ферросчёт.desktop",
+             {"Ферросчёт", "Ферросчёт Zidizav К.Л.", program, "ferroves", ""}},
+            {"start menu", platform::CreateStartMenuShortcut, applications, "Ферровес.desktop",
+             {"Ферровес", "Ферровес", program, "ferroves", "Utility;Calculator;"}},
         };
     }
 };
@@ -254,10 +294,27 @@ TEST_F(DesktopCommandTest, EachCommandWritesItsOwnEntryInItsOwnFolder) {
     for (const Command& command : Commands()) {
         SCOPED_TRACE(command.label);
         EXPECT_EQ(S(Listing(command.folder)), S(QStringList{command.file}));
-        ExpectEntry(command.folder + "/" + command.file, command.name, command.comment,
-                    platform::ProgramPath());
+        ExpectEntry(command.folder + "/" + command.file, command.entry);
     }
     EXPECT_TRUE(QFileInfo(platform::ProgramPath()).isAbsolute());
+}
+
+TEST_F(DesktopCommandTest, EachCommandInstallsTheProgramIconAtEverySize) {
+    for (const Command& command : Commands()) {
+        SCOPED_TRACE(command.label);
+        QDir(data_ + "/icons").removeRecursively();
+        ASSERT_NO_THROW(command.run());
+        for (const auto& [file, picture] : Icons(data_)) {
+            SCOPED_TRACE(S(file));
+            ASSERT_FALSE(picture.isEmpty());
+            EXPECT_EQ(ReadFile(file), picture);
+            EXPECT_EQ(Mode(file), 0644u);
+            EXPECT_EQ(S(Listing(QFileInfo(file).path())), S(QStringList{"ferroves.png"}));
+        }
+    }
+    // The resources are the sizes the folders say.
+    EXPECT_EQ(QImage::fromData(Resource("icon.png")).size(), QSize(32, 32));
+    EXPECT_EQ(QImage::fromData(Resource("icon@2x.png")).size(), QSize(64, 64));
 }
 
 TEST_F(DesktopCommandTest, RunningACommandAgainReplacesTheEntry) {
@@ -272,7 +329,115 @@ TEST_F(DesktopCommandTest, RunningACommandAgainReplacesTheEntry) {
         ASSERT_NO_THROW(command.run());
         EXPECT_EQ(S(ReadText(file)), S(first));
         EXPECT_EQ(S(Listing(command.folder)), S(QStringList{command.file}));
-        ExpectEntry(file, command.name, command.comment, platform::ProgramPath());
+        ExpectEntry(file, command.entry);
+    }
+}
+
+// A name in the folder that is a link is replaced by the entry itself; what the
+// link points at, inside the folder or not, stays as it was.
+TEST_F(DesktopCommandTest, ALinkIsReplacedAndItsTargetLeftAlone) {
+    const QString outside = root_.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(Applications()));
+    struct Target {
+        const char* label;
+        QString path;
+        bool exists;
+    };
+    const std::vector<Target> targets = {
+        {"file outside the folder", outside + "/notes.txt", true},
+        {"missing file outside the folder", outside + "/missing.txt", false},
+        {"relative link to a sibling", "", true},
+    };
+    std::vector<QString> links;
+    for (const Command& command : Commands()) links.push_back(command.folder + "/" + command.file);
+    for (const auto& [file, picture] : Icons(data_)) links.push_back(file);
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.label);
+        QDir(data_ + "/icons").removeRecursively();
+        for (const auto& [file, picture] : Icons(data_)) ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        std::map<QString, QString> targetOf;
+        for (const QString& link : links) {
+            QFile::remove(link);
+            QString path = target.path;
+            if (path.isEmpty()) {
+                path = link + ".orig";  // beside the link, named relatively
+                ASSERT_TRUE(WriteText(path, "sibling\n"));
+                ASSERT_EQ(::symlink(QFile::encodeName(QFileInfo(path).fileName()).constData(),
+                                    QFile::encodeName(link).constData()), 0);
+            } else {
+                if (target.exists) {
+                    ASSERT_TRUE(WriteText(path, "keep me\n"));
+                }
+                ASSERT_TRUE(QFile::link(path, link));
+            }
+            if (target.exists) {
+                ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            }
+            targetOf[link] = path;
+        }
+        for (const Command& command : Commands()) {
+            SCOPED_TRACE(command.label);
+            ASSERT_NO_THROW(command.run());
+            ExpectEntry(command.folder + "/" + command.file, command.entry);
+        }
+        for (const auto& [link, path] : targetOf) {
+            SCOPED_TRACE(S(link));
+            EXPECT_FALSE(IsLink(link));
+            if (target.exists) {
+                EXPECT_EQ(ReadFile(path), target.path.isEmpty() ? QByteArray("sibling\n") : QByteArray("keep me\n"));
+                EXPECT_EQ(Mode(path), 0600u);
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(path));
+            }
+        }
+        for (const auto& [file, picture] : Icons(data_)) EXPECT_EQ(ReadFile(file), picture);
+        EXPECT_EQ(S(Listing(outside)), S(target.exists && !target.path.isEmpty() ? QStringList{"notes.txt"} : QStringList{}));
+        QFile::remove(outside + "/notes.txt");
+    }
+}
+
+// The base directory rules make a relative XDG value invalid: it is ignored, and
+// nothing is written under the current folder.
+TEST_F(DesktopCommandTest, RelativeXdgFoldersAreIgnored) {
+    const QString current = root_.filePath("current");
+    ASSERT_TRUE(QDir().mkpath(current + "/config"));
+    ASSERT_TRUE(QDir::setCurrent(current));
+    // A user-dirs.dirs that a relative config folder would find.
+    ASSERT_TRUE(WriteText(current + "/config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + QFile::encodeName(current) + "\"\n"));
+    const QString homeDesktop = home_ + "/Desktop";
+    const QString homeData = home_ + "/.local/share";
+    ASSERT_TRUE(QDir().mkpath(homeDesktop));
+    struct Case {
+        const char* label;
+        const char* variable;
+        QByteArray value;
+        const char* desktopDir;  // user-dirs.dirs value of the real config folder, or null
+    };
+    const std::vector<Case> cases = {
+        {"relative data folder", "XDG_DATA_HOME", "data", nullptr},
+        {"data folder starting with a dot", "XDG_DATA_HOME", "./data", nullptr},
+        {"data folder with a tilde", "XDG_DATA_HOME", "~/data", nullptr},
+        {"relative config folder", "XDG_CONFIG_HOME", "config", nullptr},
+        {"relative desktop in user-dirs.dirs", nullptr, "", "Desktop"},
+        {"desktop under $HOME in user-dirs.dirs", nullptr, "", "$HOME/Desktop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
+        qunsetenv("XDG_DATA_HOME");
+        SetDesktopFolder(c.desktopDir ? QString(c.desktopDir) : homeDesktop);
+        if (c.variable) qputenv(c.variable, c.value);
+        QDir(homeData).removeRecursively();
+        for (const Command& command : CommandsIn(homeDesktop, homeData + "/applications")) {
+            SCOPED_TRACE(command.label);
+            QFile::remove(command.folder + "/" + command.file);
+            ASSERT_NO_THROW(command.run());
+            ExpectEntry(command.folder + "/" + command.file, command.entry);
+        }
+        for (const auto& [file, picture] : Icons(homeData)) EXPECT_EQ(ReadFile(file), picture);
+        EXPECT_EQ(S(Listing(current)), S(QStringList{"config"}));
+        EXPECT_EQ(S(Listing(current + "/config")), S(QStringList{"user-dirs.dirs"}));
     }
 }
 
@@ -297,8 +462,8 @@ TEST_F(DesktopShortcutTest, AnyProgramPathStaysOneArgument) {
         const Parsed exec = SplitExec(platform::DesktopEntryExec(path));
         EXPECT_EQ(S(exec.error), "") << S(platform::DesktopEntryExec(path));
         EXPECT_EQ(S(exec.values), S(QStringList{path}));
-        ASSERT_NO_THROW(platform::WriteShortcut(file, "Ферровес", "Масса проката", path));
-        ExpectEntry(file, "Ферровес", "Масса проката", path);
+        ASSERT_NO_THROW(platform::WriteShortcut(file, {"Ферровес", "Масса проката", path, {}, {}}));
+        ExpectEntry(file, {"Ферровес", "Масса проката", path, {}, {}});
     }
 }
 
@@ -308,8 +473,10 @@ TEST_F(DesktopShortcutTest, NamesAndCommentsKeepEveryCharacter) {
     const QString file = root_.filePath("entry.desktop");
     for (const QString& text : texts) {
         SCOPED_TRACE(S(text));
-        ASSERT_NO_THROW(platform::WriteShortcut(file, text, "Comment: " + text, "/usr/bin/ferroves"));
-        ExpectEntry(file, text, "Comment: " + text, "/usr/bin/ferroves");
+        const Expected entry{text, "Comment: " + text, "/usr/bin/ferroves", " icon " + text, {}};
+        ASSERT_NO_THROW(
+            platform::WriteShortcut(file, {entry.name, entry.comment, entry.program, entry.icon, entry.categories}));
+        ExpectEntry(file, entry);
     }
 }
 
@@ -320,12 +487,79 @@ TEST_F(DesktopShortcutTest, PathsThatCannotBeSpeltAreRefusedWithoutWriting) {
         SCOPED_TRACE(S(path));
         EXPECT_THROW(platform::DesktopEntryExec(path), calc::Error);
         try {
-            platform::WriteShortcut(file, "Ферровес", "Ферровес", path);
+            platform::WriteShortcut(file, {"Ферровес", "Ферровес", path, {}, {}});
             ADD_FAILURE() << "no error";
         } catch (const calc::Error& error) {
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains("'" + file + "': ")) << error.what();
+            EXPECT_TRUE(QString::fromStdString(error.message()).contains(Quoted(file) + ": ")) << error.message();
         }
         EXPECT_FALSE(QFileInfo::exists(file));
+    }
+}
+
+// Whichever step of the write fails, the old entry stays as it was, no
+// temporary file is left, and the error names the file and the system's reason.
+TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
+    ASSERT_TRUE(QDir().mkpath(Applications()));
+    ASSERT_NO_THROW(platform::InstallIcons());
+    const QByteArray old = "[Desktop Entry]\nType=Application\nName=old\nExec=old\n";
+    const struct {
+        platform::WriteStep step;
+        int error;
+    } faults[] = {
+        {platform::WriteStep::Create, ENOSPC}, {platform::WriteStep::Write, ENOSPC},
+        {platform::WriteStep::Write, EDQUOT},  {platform::WriteStep::Sync, ENOSPC},
+        {platform::WriteStep::Sync, EIO},      {platform::WriteStep::Close, EIO},
+        {platform::WriteStep::Rename, EACCES},
+    };
+    for (const auto& fault : faults) {
+        for (const bool before : {true, false}) {
+            for (const Command& command : Commands()) {
+                SCOPED_TRACE(testing::Message() << command.label << ", step " << static_cast<int>(fault.step) << ", "
+                                                << std::strerror(fault.error) << (before ? ", old entry" : ", none"));
+                const QString file = command.folder + "/" + command.file;
+                QFile::remove(file);
+                if (before) {
+                    ASSERT_TRUE(WriteText(file, old));
+                    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner));
+                }
+                try {
+                    platform::ScopedWriteFault injected(fault.step, fault.error);
+                    command.run();
+                    ADD_FAILURE() << "no error";
+                } catch (const calc::Error& error) {
+                    EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " +
+                                                 QString::fromLocal8Bit(std::strerror(fault.error))));
+                }
+                EXPECT_EQ(S(Listing(command.folder)), S(before ? QStringList{command.file} : QStringList{}));
+                if (before) {
+                    EXPECT_EQ(ReadFile(file), old);
+                    EXPECT_EQ(Mode(file), 0700u);
+                }
+            }
+        }
+    }
+    // Nothing was left behind by the icons either.
+    for (const auto& [file, picture] : Icons(data_)) EXPECT_EQ(S(Listing(QFileInfo(file).path())), S(QStringList{"ferroves.png"}));
+}
+
+TEST_F(DesktopCommandTest, AFailedIconWriteIsReportedBeforeTheEntryIsTouched) {
+    ASSERT_TRUE(QDir().mkpath(Applications()));
+    for (const Command& command : Commands()) {
+        SCOPED_TRACE(command.label);
+        QDir(data_ + "/icons").removeRecursively();
+        const QString file = command.folder + "/" + command.file;
+        ASSERT_TRUE(WriteText(file, "old\n"));
+        try {
+            platform::ScopedWriteFault injected(platform::WriteStep::Write, ENOSPC);
+            command.run();
+            ADD_FAILURE() << "no error";
+        } catch (const calc::Error& error) {
+            EXPECT_EQ(error.message(), S("Cannot write the icon " + Quoted(Icons(data_)[0].first) + ": " +
+                                         QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        }
+        EXPECT_EQ(ReadFile(file), "old\n");
+        EXPECT_EQ(S(Listing(QFileInfo(Icons(data_)[0].first).path())), S(QStringList{}));
     }
 }
 
@@ -337,6 +571,7 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
     const QString readOnlyApplications = root_.filePath("read-only data/applications");
     ASSERT_TRUE(QDir().mkpath(readOnly));
     ASSERT_TRUE(QDir().mkpath(readOnlyApplications));
+    ASSERT_NO_THROW(platform::InstallIcons());
     const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     struct Case {
         const char* label;
@@ -350,10 +585,14 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
          platform::CreateDesktopShortcut, root_.filePath("no such folder/Ферросчёт.desktop"), false},
         {"desktop folder under a file", [&] { SetDesktopFolder(plain + "/Desktop"); },
          platform::CreateDesktopShortcut, plain + "/Desktop/Ферросчёт.desktop", false},
-        {"applications folder under a file", [&] { qputenv("XDG_DATA_HOME", QFile::encodeName(plain)); },
+        {"applications folder under a file",
+         [&] {
+             qputenv("XDG_DATA_HOME", QFile::encodeName(plain));
+         },
          platform::CreateStartMenuShortcut, plain + "/applications", false},
         {"read-only desktop folder",
          [&] {
+             qputenv("XDG_DATA_HOME", QFile::encodeName(data_));
              SetDesktopFolder(readOnly);
              QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          },
@@ -373,10 +612,10 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
             c.run();
             ADD_FAILURE() << "no error";
         } catch (const calc::Error& error) {
-            const QString message = QString::fromUtf8(error.what());
-            const QString quoted = "'" + c.named + "': ";
-            EXPECT_TRUE(message.contains(quoted)) << error.what();
-            EXPECT_FALSE(message.endsWith(quoted)) << "no reason given: " << error.what();
+            const QString message = QString::fromStdString(error.message());
+            const QString quoted = Quoted(c.named) + ": ";
+            EXPECT_TRUE(message.contains(quoted)) << error.message();
+            EXPECT_FALSE(message.endsWith(quoted)) << "no reason given: " << error.message();
         }
         EXPECT_FALSE(QFileInfo::exists(c.named));
     }

@@ -1,5 +1,8 @@
 // The error display, the shared warning box and the question dialog.
 #include <QApplication>
+#include <QLabel>
+#include <QTextDocument>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "calc/errors.h"
@@ -61,6 +64,51 @@ TEST(ErrorDisplay, HandlerErrorsAreShownAndTheHandlerEnds) {
     EXPECT_EQ(seen[0].title, platform::ApplicationTitle());
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(seen[0].buttons, QStringList{"OK"});
+}
+
+TEST(ErrorDisplay, TheWholeMessageIsShownPastANul) {
+    const std::string typed("1\0" "2", 3);
+    ModalGuard::instance().expect({});
+    platform::Dispatch([&] { throw calc::ConvertError(typed); });
+    const auto seen = ModalGuard::instance().take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QString::fromUtf16(u"\u200E'\u20681") + QChar(0) + QString::fromUtf16(u"2\u2069' is not a valid floating point value."));
+}
+
+// Every box shows its text as plain text, whatever markup it holds.
+TEST(Boxes, ShowMarkupAsText) {
+    const QString texts[] = {"<h1>12</h1>", "1<br>2", "<a href=\"https://example.org/\">1</a>", "<b>x</b> &amp;"};
+    const struct {
+        const char* label;
+        std::function<void(const QString&)> show;
+        QString shownFor;  // %1 is the text
+    } boxes[] = {
+        {"error box", [](const QString& text) { platform::Dispatch([&] { throw calc::Error(text.toStdString()); }); },
+         "%1."},
+        {"warning box",
+         [](const QString& text) { platform::TBUMessageBox("BUMessageBox1", text, "title", nullptr).execute(); }, "%1"},
+        {"question",
+         [](const QString& text) { platform::PromptDialog(text, platform::DialogType::Error, QMessageBox::Yes); },
+         "%1"},
+    };
+    for (const auto& box : boxes) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(std::string(box.label) + ": " + text.toStdString());
+            QString document;
+            Qt::TextFormat format = Qt::AutoText;
+            ModalGuard::instance().expect({ModalAnswer::Enter, {}, [&](QWidget* w) {
+                                               auto* label = w->findChild<QLabel*>("qt_msgbox_label");
+                                               ASSERT_NE(label, nullptr);
+                                               format = label->textFormat();
+                                               if (auto* shown = label->findChild<QTextDocument*>())
+                                                   document = shown->toPlainText();
+                                           }});
+            box.show(text);
+            ASSERT_EQ(ModalGuard::instance().take().size(), 1u);
+            EXPECT_EQ(format, Qt::PlainText);
+            EXPECT_EQ(document.toStdString(), box.shownFor.arg(text).toStdString());
+        }
+    }
 }
 
 TEST(ErrorDisplay, SilentAbortShowsNothing) {
