@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <set>
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
@@ -242,15 +244,21 @@ TEST_F(MainWindow, APageKeepsItsStateWhileOthersAreShown) {
     EXPECT_EQ(ui->text("Edit63"), "74,7");
 }
 
-TEST_F(MainWindow, LinkToAPageNotInTheProgramOnlyEmptiesTheStatusLine) {
-    const app::PageLink* missing = nullptr;
-    for (const auto& link : app::kPageLinks)
-        if (!link.make && link.page != std::string_view(app::kStartPage)) missing = &link;
-    if (!missing) GTEST_SKIP() << "every page is in the program";
-    setStatus("something");
-    ui->openLink(U(missing->caption));
-    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
-    EXPECT_EQ(ui->statusText(), "");
+// Every link of the bar leads to its own page, and every page is reached by one link.
+TEST_F(MainWindow, EveryLinkLeadsToItsPage) {
+    std::set<QWidget*> reached;
+    const auto& categories = form->abcButtonBar1->pages();
+    for (const app::PageLink& link : app::kPageLinks) {
+        SCOPED_TRACE(link.caption);
+        QWidget* page = form->page(U(link.page));
+        ASSERT_NE(page, nullptr) << link.page;
+        const auto& items = categories.at(link.category - 1)->list()->items();
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [&](const platform::TabcButtonListItem& i) { return i.caption == U(link.caption); });
+        ASSERT_NE(item, items.end());
+        EXPECT_EQ(item->link, page);
+        EXPECT_TRUE(reached.insert(page).second) << "reached twice";
+    }
 }
 
 TEST_F(MainWindow, StatusLineShowsPageTitlesAndHints) {
