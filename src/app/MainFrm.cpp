@@ -45,7 +45,7 @@ public:
 TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(U("Ферровес "));
-    setWindowIcon(QIcon(QStringLiteral(":/src/app/pictures/icon.png")));
+    setWindowIcon(platform::LoadIcon(QStringLiteral(":/src/app/pictures/icon.png")));
     platform::SetDialogOwner(this);
     platform::TextOnlyMessageButtons(this);
 
