@@ -153,15 +153,15 @@ void TForm5::buildCategories() {
         categories[i] = abcButtonBar1->addPage(U(app::kCategories[i]), QStringLiteral("abcButtonPage") + n,
                                                QStringLiteral("abcButtonList") + n);
         // The same body serves all seventeen lists.
-        categories[i]->list()->onClickItem = [this](platform::TabcButtonListItem& item) {
+        categories[i]->setOnClickItem([this](platform::TabcButtonListItem& item) {
             platform::Dispatch([this, &item] { abcButtonListClickItem(item); });
-        };
+        });
     }
     // A link's page is filled in when the page is made; the start page is made already.
     for (const app::PageLink& link : app::kPageLinks) {
         const auto made = pages_.find(U(link.page));
-        categories[static_cast<std::size_t>(link.category - 1)]->list()->addItem(
-            U(link.caption), made == pages_.end() ? nullptr : made->second);
+        categories[static_cast<std::size_t>(link.category - 1)]->addItem(U(link.caption),
+                                                                           made == pages_.end() ? nullptr : made->second);
     }
     abcButtonBar1->setActivePage(categories.back(), false);
 }
@@ -173,7 +173,7 @@ platform::TabcButtonListItem* TForm5::linkItem(std::size_t link) const {
     for (std::size_t i = 0; i < link; ++i) index += app::kPageLinks[i].category == category;
     const auto& categories = abcButtonBar1->pages();
     if (category < 1 || category > categories.size()) return nullptr;
-    auto& items = categories[category - 1]->list()->items();
+    auto& items = categories[category - 1]->items();
     return index < items.size() ? &items[index] : nullptr;
 }
 

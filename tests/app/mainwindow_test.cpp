@@ -87,11 +87,13 @@ TEST_F(MainWindow, CategoryBarHoldsEveryCategoryAndLinkInOrder) {
 
 // A product page costs nothing at start: it is made when its link is first
 // followed or when it is asked for by name, once, and its link then carries it.
+// Of the link lists only the open one is made.
 TEST_F(MainWindow, ProductPagesAreMadeWhenFirstNeeded) {
     ASSERT_EQ(frame()->pages().size(), 1u) << "only the start page";
     EXPECT_EQ(form->findChild<platform::TabcPage*>("abcPage32"), nullptr);
+    EXPECT_EQ(form->findChildren<platform::TabcButtonList*>().size(), 1);
     const auto link = [&](int category, int index) -> const platform::TabcButtonListItem& {
-        return bar()->pages()[category - 1]->list()->items()[static_cast<std::size_t>(index)];
+        return bar()->pages()[category - 1]->items()[static_cast<std::size_t>(index)];
     };
     EXPECT_EQ(link(4, 0).link, nullptr);
     EXPECT_EQ(link(17, 1).link, form->page("abcPage10")) << "the start page's link has it from the start";
