@@ -83,13 +83,25 @@ TAboutBox::TAboutBox(QWidget* parent)
     f.setPixelSize(11);
     setFont(f);
     setFixedSize(322, 343);
+    // Centred on the screen, not on the main window as a dialog would be.
+    platform::KeepCentred(this);
+}
 
+void TAboutBox::setVisible(bool visible) {
+    if (visible) ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
+// The controls cost nothing at start: the box is created with the main window
+// but opened, if ever, from the menu.
+void TAboutBox::ensureBuilt() {
+    if (OKButton) return;
     Panel1 = new TBevelPanel(this);
     platform::Place(Panel1, QStringLiteral("Panel1"), QRect(8, 8, 305, 289));
 
     abcRotLabel1 = new TabcRotLabel(QStringLiteral("Ферровес"), Panel1);
     platform::Place(abcRotLabel1, QStringLiteral("abcRotLabel1"), QRect(7, 8, 288, 27));
-    QFont heading = f;
+    QFont heading = font();
     heading.setPixelSize(19);
     heading.setBold(true);
     abcRotLabel1->setFont(heading);
@@ -113,8 +125,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton = new platform::TButton(QStringLiteral("OKButton"), QStringLiteral("OK"), this, QRect(119, 308, 75, 25));
     OKButton->setDefault(true);
     OKButton->onClick = [this] { OKButtonClick(); };
-    // Centred on the screen, not on the main window as a dialog would be.
-    platform::KeepCentred(this);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
@@ -125,7 +135,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 
 void TAboutBox::hideEvent(QHideEvent* event) {
     // Nobody sees it scroll while the box is hidden.
-    if (!event->spontaneous()) BUScrollText1->setActive(false);
+    if (!event->spontaneous() && BUScrollText1) BUScrollText1->setActive(false);
     QDialog::hideEvent(event);
 }
 

@@ -44,12 +44,17 @@ public:
 
     explicit TAboutBox(QWidget* parent);
 
-    TBevelPanel* Panel1;
-    TabcRotLabel* abcRotLabel1;
-    platform::TBUScrollText* BUScrollText1;
-    platform::TLabel* Version;
-    platform::TBUHotLink* BUHotLink1;
-    platform::TButton* OKButton;
+    // Built at the first showing (or by ensureBuilt); nullptr until then.
+    TBevelPanel* Panel1 = nullptr;
+    TabcRotLabel* abcRotLabel1 = nullptr;
+    platform::TBUScrollText* BUScrollText1 = nullptr;
+    platform::TLabel* Version = nullptr;
+    platform::TBUHotLink* BUHotLink1 = nullptr;
+    platform::TButton* OKButton = nullptr;
+
+    // Builds the controls now, as the first showing does.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -45,7 +45,7 @@ public:
 TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(U("Ферровес "));
-    setWindowIcon(QIcon(QStringLiteral(":/src/app/pictures/icon.png")));
+    setWindowIcon(platform::LoadIcon(QStringLiteral(":/src/app/pictures/icon.png")));
     platform::SetDialogOwner(this);
     platform::TextOnlyMessageButtons(this);
 
@@ -75,16 +75,9 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     BUMessageBox1 = new platform::TBUMessageBox(QStringLiteral("BUMessageBox1"), U("Нет данных для расчета."),
                                                 U("Зарнев К.Л., 2004 год"), this);
 
-    const pages::Shell shell{StatusBar1, BUMessageBox1};
     auto* start = new StartPage(BUHotLink2);
     abcAnimationFrame1->addPage(start);
     pages_[start->objectName()] = start;
-    for (const app::PageLink& link : app::kPageLinks) {
-        if (!link.make) continue;
-        platform::TabcPage* page = link.make(shell);
-        abcAnimationFrame1->addPage(page);
-        pages_[page->objectName()] = page;
-    }
     abcAnimationFrame1->setInitialPage(start);
 
     buildMenu();
@@ -106,7 +99,20 @@ void TForm5::FormCreate() {
 
 platform::TabcPage* TForm5::page(const QString& name) const {
     const auto it = pages_.find(name);
-    return it == pages_.end() ? nullptr : it->second;
+    if (it != pages_.end()) return it->second;
+    for (std::size_t i = 0; i < app::kPageLinks.size(); ++i)
+        if (app::kPageLinks[i].make && name == QLatin1String(app::kPageLinks[i].page)) return makePage(i);
+    return nullptr;
+}
+
+// Into the frame, and into the link that shows it.
+platform::TabcPage* TForm5::makePage(std::size_t link) const {
+    const app::PageLink& l = app::kPageLinks[link];
+    platform::TabcPage* made = l.make(pages::Shell{StatusBar1, BUMessageBox1});
+    abcAnimationFrame1->addPage(made);
+    pages_[made->objectName()] = made;
+    if (platform::TabcButtonListItem* item = linkItem(link)) item->link = made;
+    return made;
 }
 
 void TForm5::buildMenu() {
@@ -147,19 +153,41 @@ void TForm5::buildCategories() {
         categories[i] = abcButtonBar1->addPage(U(app::kCategories[i]), QStringLiteral("abcButtonPage") + n,
                                                QStringLiteral("abcButtonList") + n);
         // The same body serves all seventeen lists.
-        categories[i]->list()->onClickItem = [this](platform::TabcButtonListItem& item) {
+        categories[i]->setOnClickItem([this](platform::TabcButtonListItem& item) {
             platform::Dispatch([this, &item] { abcButtonListClickItem(item); });
-        };
+        });
     }
-    for (const app::PageLink& link : app::kPageLinks)
-        categories[static_cast<std::size_t>(link.category - 1)]->list()->addItem(U(link.caption), page(U(link.page)));
+    // A link's page is filled in when the page is made; the start page is made already.
+    for (const app::PageLink& link : app::kPageLinks) {
+        const auto made = pages_.find(U(link.page));
+        categories[static_cast<std::size_t>(link.category - 1)]->addItem(U(link.caption),
+                                                                           made == pages_.end() ? nullptr : made->second);
+    }
     abcButtonBar1->setActivePage(categories.back(), false);
+}
+
+// The item of link number `link`: each list holds its category's links in their order.
+platform::TabcButtonListItem* TForm5::linkItem(std::size_t link) const {
+    const int category = app::kPageLinks[link].category;
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < link; ++i) index += app::kPageLinks[i].category == category;
+    const auto& categories = abcButtonBar1->pages();
+    if (category < 1 || category > categories.size()) return nullptr;
+    auto& items = categories[category - 1]->items();
+    return index < items.size() ? &items[index] : nullptr;
+}
+
+QWidget* TForm5::linkTarget(platform::TabcButtonListItem& item) const {
+    if (!item.link)
+        for (std::size_t i = 0; i < app::kPageLinks.size(); ++i)
+            if (app::kPageLinks[i].make && linkItem(i) == &item) return makePage(i);
+    return item.link;
 }
 
 void TForm5::ShowPage(platform::TabcPage* page) { abcAnimationFrame1->setActivePage(page); }
 
 void TForm5::abcButtonListClickItem(platform::TabcButtonListItem& item) {
-    if (auto* target = qobject_cast<platform::TabcPage*>(item.link)) ShowPage(target);
+    if (auto* target = qobject_cast<platform::TabcPage*>(linkTarget(item))) ShowPage(target);
     StatusBar1->setSimpleText(QString());
 }
 

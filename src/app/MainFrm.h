@@ -49,6 +49,8 @@ public:
     QAction* N16 = nullptr;
 
     // The page of that name, or nullptr (pages not yet in the program have none).
+    // A product page is made when it is first asked for, here or by its link:
+    // the 35 of them would cost start-up a widget each.
     platform::TabcPage* page(const QString& name) const;
 
 private:
@@ -66,7 +68,11 @@ private:
     void RxGIFAnimator2Click();
     void setStayOnTop(bool on);
 
-    std::map<QString, platform::TabcPage*> pages_;
+    platform::TabcPage* makePage(std::size_t link) const;
+    platform::TabcButtonListItem* linkItem(std::size_t link) const;
+    QWidget* linkTarget(platform::TabcButtonListItem& item) const;
+
+    mutable std::map<QString, platform::TabcPage*> pages_;  // made so far
 };
 
 extern TForm5* Form5;

@@ -4,13 +4,16 @@
 
 namespace platform {
 
+// Filled one-pixel rectangles, not lines: the same pixels as four pen lines
+// (the bottom-right pair drawn last, over the corners), for a fraction of the
+// cost of the line rasteriser, which the category bar pays seventeen times in
+// the first frame.
 void DrawBevel(QPainter& painter, QRect r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    if (r.isEmpty()) return;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 }  // namespace platform

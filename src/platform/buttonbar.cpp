@@ -306,8 +306,33 @@ void TabcCaptionButton::paintEvent(QPaintEvent*) {
 
 // ---- TabcButtonPage ----
 
-TabcButtonPage::TabcButtonPage(const QString& caption, QWidget* parent)
-    : QWidget(parent), button_(new TabcCaptionButton(caption, this)), list_(new TabcButtonList(this)) {}
+TabcButtonPage::TabcButtonPage(const QString& caption, const QString& listName, QWidget* parent)
+    : QWidget(parent), button_(new TabcCaptionButton(caption, this)), listName_(listName) {}
+
+TabcButtonList* TabcButtonPage::list() const {
+    if (!list_) {
+        list_ = new TabcButtonList(const_cast<TabcButtonPage*>(this));
+        list_->setObjectName(listName_);
+        // Where the bar puts every list; the bar shows it while its category is open.
+        if (auto* bar = qobject_cast<const TabcButtonBar*>(parentWidget()))
+            list_->setGeometry(0, TabcButtonBar::kCaptionHeight, bar->width(), bar->openHeight());
+        list_->hide();
+        list_->onClickItem = std::move(onClickItem_);
+        for (TabcButtonListItem& item : items_) list_->addItem(item.caption, item.link);
+        items_.clear();
+    }
+    return list_;
+}
+
+void TabcButtonPage::addItem(const QString& caption, QWidget* link) {
+    if (list_) list_->addItem(caption, link);
+    else items_.push_back({caption, link, 0});
+}
+
+void TabcButtonPage::setOnClickItem(std::function<void(TabcButtonListItem&)> handler) {
+    if (list_) list_->onClickItem = std::move(handler);
+    else onClickItem_ = std::move(handler);
+}
 
 // ---- TabcButtonBar ----
 
@@ -319,9 +344,8 @@ TabcButtonBar::TabcButtonBar(QWidget* parent) : QWidget(parent) {
 }
 
 TabcButtonPage* TabcButtonBar::addPage(const QString& caption, const QString& pageName, const QString& listName) {
-    auto* page = new TabcButtonPage(caption, this);
+    auto* page = new TabcButtonPage(caption, listName, this);
     page->setObjectName(pageName);
-    page->list()->setObjectName(listName);
     page->captionButton()->setObjectName(pageName + QStringLiteral("Caption"));
     connect(page->captionButton(), &QAbstractButton::clicked, this, [this, page] { setActivePage(page, true); });
     pages_.append(page);
@@ -361,7 +385,7 @@ void TabcButtonBar::showMark() {
     for (int i = 0; i < int(pages_.size()); ++i) {
         const bool here = hasFocus() && i == markPage_;
         pages_[i]->button_->setFocusMark(here && markLink_ < 0);
-        pages_[i]->list_->setFocusItem(here ? markLink_ : -1);
+        if (pages_[i]->list_) pages_[i]->list_->setFocusItem(here ? markLink_ : -1);
     }
 }
 
@@ -385,7 +409,7 @@ void TabcButtonBar::moveMark(int steps) {
     for (int i = 0; i < int(pages_.size()); ++i) {
         stops.emplace_back(i, -1);
         if (pages_[i] == active_)
-            for (int j = 0; j < int(active_->list_->items().size()); ++j) stops.emplace_back(i, j);
+            for (int j = 0; j < int(active_->items().size()); ++j) stops.emplace_back(i, j);
     }
     const auto at = std::find(stops.begin(), stops.end(), std::make_pair(markPage_, markLink_));
     const int from = at == stops.end() ? 0 : int(at - stops.begin());
@@ -399,7 +423,7 @@ void TabcButtonBar::activateMark() {
     TabcButtonPage* page = pages_.value(markPage_);
     if (!page) return;
     if (markLink_ < 0) setActivePage(page, true);
-    else page->list_->clickItem(markLink_);
+    else page->list()->clickItem(markLink_);
 }
 
 void TabcButtonBar::keyPressEvent(QKeyEvent* event) {
@@ -450,8 +474,10 @@ void TabcButtonBar::relayout() {
         else if (page == closing_) extra = open - opened;
         page->setGeometry(0, y, w, kCaptionHeight + extra);
         page->button_->setGeometry(0, 0, w, kCaptionHeight);
-        page->list_->setGeometry(0, kCaptionHeight, w, open);
-        page->list_->setVisible(extra > 0);
+        if (extra > 0 || page->list_) {
+            page->list()->setGeometry(0, kCaptionHeight, w, open);
+            page->list_->setVisible(extra > 0);
+        }
         y += kCaptionHeight + extra;
     }
 }

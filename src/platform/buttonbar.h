@@ -116,16 +116,29 @@ private:
 class TabcButtonPage : public QWidget {
     Q_OBJECT
 public:
-    TabcButtonPage(const QString& caption, QWidget* parent = nullptr);
+    TabcButtonPage(const QString& caption, const QString& listName, QWidget* parent = nullptr);
 
     QString caption() const { return button_->text(); }
     QAbstractButton* captionButton() const { return button_; }
-    TabcButtonList* list() const { return list_; }
+    // The link list, made when it is first asked for or the category first
+    // opens: sixteen closed categories would cost start-up a widget each.
+    TabcButtonList* list() const;
+
+    // The links, also before the list is made; adding one adds it to the list.
+    void addItem(const QString& caption, QWidget* link);
+    std::vector<TabcButtonListItem>& items() { return list_ ? list_->items() : items_; }
+    const std::vector<TabcButtonListItem>& items() const { return list_ ? list_->items() : items_; }
+    // The list's onClickItem, also before the list is made.
+    void setOnClickItem(std::function<void(TabcButtonListItem&)> handler);
 
 private:
     friend class TabcButtonBar;
     TabcCaptionButton* button_;
-    TabcButtonList* list_;
+    mutable TabcButtonList* list_ = nullptr;
+    QString listName_;
+    // Until the list is made:
+    mutable std::vector<TabcButtonListItem> items_;
+    mutable std::function<void(TabcButtonListItem&)> onClickItem_;
 };
 
 // Takes the keyboard focus as one stop of the window's tab chain: the arrow keys
@@ -165,6 +178,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend class TabcButtonPage;
     void moveMark(int steps);
     void activateMark();
     void keepMarkValid();

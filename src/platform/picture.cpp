@@ -1,6 +1,8 @@
 #include "platform/picture.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,6 +62,21 @@ QImage LoadPicture(const QString& pngPath) {
     QImage image = ReadPixels(WithSuffix(pngPath, QString(), QStringLiteral(".argb")));
     if (image.isNull()) image = QImage(pngPath);
     return image;
+}
+
+QIcon LoadIcon(const QString& pngPath) {
+    QIcon icon;
+    const QImage image = LoadPicture(pngPath);
+    if (image.isNull()) return icon;
+    icon.addPixmap(QPixmap::fromImage(image));
+    if (qApp->devicePixelRatio() > 1.0) {
+        QImage big = LoadPicture(WithSuffix(pngPath, QStringLiteral("@2x"), QStringLiteral(".png")));
+        if (!big.isNull()) {
+            big.setDevicePixelRatio(2);
+            icon.addPixmap(QPixmap::fromImage(big));
+        }
+    }
+    return icon;
 }
 
 TRxGIFAnimator::TRxGIFAnimator(QWidget* parent) : QWidget(parent) {}

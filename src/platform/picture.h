@@ -2,6 +2,7 @@
 // A still picture scaled to the widget; the 2x version beside it is used on
 // high-DPI screens.
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -36,5 +37,8 @@ private:
 
 // Reads a picture file: the pre-decoded pixels when they exist, else the PNG.
 QImage LoadPicture(const QString& pngPath);
+// The icon of a PNG as QIcon(pngPath) makes it (the "@2x" file beside it only on
+// a high-DPI screen), from the pre-decoded pixels.
+QIcon LoadIcon(const QString& pngPath);
 
 }  // namespace platform

@@ -43,6 +43,8 @@ protected:
         owner->resize(535, 458);
         owner->show();
         box = new TAboutBox(owner.get());
+        // The controls as the first showing builds them.
+        box->ensureBuilt();
     }
     void TearDown() override {
         EXPECT_FALSE(ModalGuard::instance().pending()) << "an expected box never came";
@@ -70,6 +72,25 @@ protected:
     std::unique_ptr<QWidget> owner;
     TAboutBox* box = nullptr;  // owned by owner
 };
+
+// Created with the main window, the box costs its controls only when it is
+// first shown.
+TEST(AboutBoxAtStart, BuiltWhenFirstShown) {
+    QWidget owner;
+    auto* box = new TAboutBox(&owner);
+    EXPECT_EQ(box->objectName(), QStringLiteral("AboutBox"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("О программе"));
+    EXPECT_EQ(box->size(), QSize(322, 343));
+    EXPECT_EQ(box->OKButton, nullptr);
+    EXPECT_TRUE(box->findChildren<QWidget*>().isEmpty());
+
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    EXPECT_NE(box->OKButton, nullptr);
+    EXPECT_EQ(box->findChild<QPushButton*>(QStringLiteral("OKButton")), box->OKButton);
+    EXPECT_TRUE(box->BUScrollText1->scrolling()) << "the first showing starts the scroll as every one does";
+    box->hide();
+}
 
 TEST_F(AboutBoxTest, CaptionHeadingVersionAndLink) {
     EXPECT_EQ(box->windowTitle(), QStringLiteral("О программе"));

@@ -87,6 +87,40 @@ TEST_F(MainWindow, CategoryBarHoldsEveryCategoryAndLinkInOrder) {
     EXPECT_EQ(pages[15]->caption(), U("Лента стальная "));
 }
 
+// A product page costs nothing at start: it is made when its link is first
+// followed or when it is asked for by name, once, and its link then carries it.
+// Of the link lists only the open one is made.
+TEST_F(MainWindow, ProductPagesAreMadeWhenFirstNeeded) {
+    ASSERT_EQ(frame()->pages().size(), 1u) << "only the start page";
+    EXPECT_EQ(form->findChild<platform::TabcPage*>("abcPage32"), nullptr);
+    EXPECT_EQ(form->findChildren<platform::TabcButtonList*>().size(), 1);
+    const auto link = [&](int category, int index) -> const platform::TabcButtonListItem& {
+        return bar()->pages()[category - 1]->items()[static_cast<std::size_t>(index)];
+    };
+    EXPECT_EQ(link(4, 0).link, nullptr);
+    EXPECT_EQ(link(17, 1).link, form->page("abcPage10")) << "the start page's link has it from the start";
+
+    ui->openLink(U("Железнодорожный"));
+    auto* railway = form->findChild<platform::TabcPage*>("abcPage32");
+    ASSERT_NE(railway, nullptr);
+    EXPECT_EQ(frame()->activePage(), railway);
+    EXPECT_TRUE(railway->isVisible());
+    EXPECT_EQ(link(4, 0).link, railway);
+    EXPECT_EQ(form->page("abcPage32"), railway);
+
+    platform::TabcPage* crane = form->page("abcPage33");
+    ASSERT_NE(crane, nullptr);
+    EXPECT_EQ(crane->parentWidget(), frame());
+    EXPECT_FALSE(crane->isVisible());
+    EXPECT_FALSE(crane->built());
+    EXPECT_EQ(form->page("abcPage33"), crane) << "made once";
+    EXPECT_EQ(link(4, 1).link, crane);
+    ui->openLink(U("Крановые"));
+    EXPECT_EQ(frame()->activePage(), crane);
+    EXPECT_EQ(frame()->pages().size(), 3u);
+    EXPECT_EQ(form->page("abcPage99"), nullptr);
+}
+
 TEST_F(MainWindow, LinkSlidesThePageInAndClearsTheStatusLine) {
     setStatus("something");
     QList<int> tops;

@@ -115,6 +115,54 @@ TEST_F(ButtonBarTest, CaptionsStackAndTheOpenListSitsBelowItsCaption) {
     EXPECT_EQ(y, bar->height()) << "the last caption ends at the foot of the bar";
 }
 
+// A category whose list nobody asked for keeps its links itself; the list is
+// made, holding them, the handler and its name, when the category first opens.
+TEST_F(ButtonBarTest, AClosedCategoryMakesItsListWhenFirstOpened) {
+    TabcButtonPage* other = bar->pages()[5];
+    EXPECT_EQ(bar->findChild<TabcButtonList*>(QStringLiteral("abcButtonList6")), nullptr);
+    other->addItem(QStringLiteral("Равнополочные"), targets[0].get());
+    std::vector<TabcButtonListItem*> clicked;
+    other->setOnClickItem([&](TabcButtonListItem& item) { clicked.push_back(&item); });
+    ASSERT_EQ(other->items().size(), 1u);
+    EXPECT_EQ(other->items()[0].link, targets[0].get());
+
+    bar->setActivePage(other, false);
+    auto* list = bar->findChild<TabcButtonList*>(QStringLiteral("abcButtonList6"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(other->list(), list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), QRect(0, TabcButtonBar::kCaptionHeight, bar->width(), balls->list()->height()));
+    ASSERT_EQ(list->items().size(), 1u);
+    EXPECT_EQ(&other->items()[0], &list->items()[0]);
+    EXPECT_EQ(list->items()[0].caption, QStringLiteral("Равнополочные"));
+    EXPECT_EQ(list->items()[0].tag, 0);
+
+    click(list, list->itemRect(0).center());
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0], &list->items()[0]);
+    other->addItem(QStringLiteral("Неравнополочные"), targets[1].get());
+    EXPECT_EQ(list->items().size(), 2u) << "a link added later goes to the list";
+}
+
+// Asked for while its category is closed, a list is made hidden in its place,
+// also in a bar not yet shown, and stays hidden when the bar shows.
+TEST_F(ButtonBarTest, AListAskedForWhileClosedStaysHidden) {
+    TabcButtonList* shown = bar->pages()[6]->list();
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(shown->geometry(), balls->list()->geometry());
+
+    QWidget fresh;
+    auto* other = new TabcButtonBar(&fresh);
+    other->setGeometry(0, 0, 160, 425);
+    TabcButtonPage* first = other->addPage(QStringLiteral("Балка"), QStringLiteral("p1"), QStringLiteral("l1"));
+    TabcButtonPage* second = other->addPage(QStringLiteral("Лист"), QStringLiteral("p2"), QStringLiteral("l2"));
+    other->setActivePage(second, false);
+    TabcButtonList* closed = first->list();
+    fresh.show();
+    EXPECT_FALSE(closed->isVisible());
+    EXPECT_TRUE(second->list()->isVisible());
+}
+
 TEST_F(ButtonBarTest, ClickOnACaptionAnimatesInTenSteps) {
     std::vector<int> steps;
     std::vector<int> openHeights;
