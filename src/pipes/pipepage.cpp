@@ -1,6 +1,5 @@
 #include "pipes/pipepage.h"
 
-#include <QPalette>
 
 #include "platform/text.h"
 
@@ -30,11 +29,7 @@ void PipePage::build() {
     for (const LabelDecl& l : pipe_.labels) {
         QWidget* parent = l.parent ? findChild<QWidget*>(U(l.parent)) : this;
         auto* label = new platform::TLabel(U(l.name), U(l.caption), parent ? parent : this);
-        if (l.red) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, Qt::red);
-            label->setPalette(palette);
-        }
+        if (l.red) label->setColour(Qt::red);
     }
     buildExtras();
     for (const Place& p : pipe_.places) {

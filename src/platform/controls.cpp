@@ -27,6 +27,16 @@ void TLabel::setCaption(const QString& caption) {
     if (autoSize_) adjustSize();
 }
 
+void TLabel::setColour(const QColor& colour, bool underline) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+    QFont f = font();
+    f.setUnderline(underline);
+    setFont(f);
+    if (autoSize_) adjustSize();
+}
+
 TEdit::TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds) : QLineEdit(text, parent) {
     Place(this, name, bounds);
     setCursorPosition(0);

@@ -27,6 +27,8 @@ public:
     TLabel(const QString& name, const QString& caption, QWidget* parent, QRect bounds = {});
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+    // The text's colour, and an underline; a self-sizing label keeps fitting its text.
+    void setColour(const QColor& colour, bool underline = false);
 
 private:
     bool autoSize_;  // placed without a size: it grows and shrinks with its caption

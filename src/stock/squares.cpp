@@ -83,13 +83,7 @@ protected:
         constexpr int kGap = 6;
         const int top = first_->geometry().bottom() + 1 + kGap;
         auto* heading = new platform::TLabel(U(square_.noteHeading), U("Примечание:"), this);
-        QFont font = heading->font();
-        font.setUnderline(true);
-        heading->setFont(font);
-        QPalette palette = heading->palette();
-        palette.setColor(QPalette::WindowText, Qt::red);
-        heading->setPalette(palette);
-        heading->adjustSize();
+        heading->setColour(Qt::red, true);
         heading->move(first_->x(), top);
         note_ = new platform::TLabel(U(square_.note), U(kNoChoiceNote), this);
         note_->move(heading->geometry().right() + 1 + kGap, top);

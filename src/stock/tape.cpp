@@ -87,30 +87,16 @@ constexpr QRect kCalculate{176, 336, 75, 25};
 constexpr QRect kClear{256, 336, 75, 25};
 }  // namespace layout
 
-// The four coloured labels keep the program's 8-point face (11 pixels) whatever
-// font the window has, so that the note lines fit the page.
-void Colour(platform::TLabel* label, Qt::GlobalColor colour, bool underline) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setUnderline(underline);
-    label->setFont(font);
-    label->adjustSize();
-}
-
 class TapePage : public pages::TwoKeyPage {
 public:
     explicit TapePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
     void build() override {
-        Colour(pages::LabelAt("Label235", "Настоящий стандарт распространяется на стальную ленту ", this, {24, 8}),
-               Qt::red, true);
-        Colour(pages::LabelAt("Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм", this, {40, 24}),
-               Qt::red, true);
+        pages::LabelAt("Label235", "Настоящий стандарт распространяется на стальную ленту ", this, {24, 8})
+            ->setColour(Qt::red, true);
+        pages::LabelAt("Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм", this, {40, 24})
+            ->setColour(Qt::red, true);
         TwoKeyPage::build();
         mode_->setGeometry(layout::kMode);
         firstLabel_->move(layout::kListLabel);
@@ -127,7 +113,7 @@ protected:
 
         TLabel* exampleCaption = pages::LabelAt("Label243", "Пример обозначения:", this, layout::kExampleCaption);
         example_ = new platform::TClickLabel(QStringLiteral("Label244"), U("Лента 3,5 х 50 БСт2пс"), this);
-        Colour(example_, Qt::red, false);
+        example_->setColour(Qt::red);
         // Its own place unless a wider window font pushes the caption into it.
         example_->move(std::max(layout::kExample.x(), exampleCaption->geometry().right() + 2), layout::kExample.y());
         example_->setCursor(Qt::PointingHandCursor);
@@ -135,7 +121,7 @@ protected:
         example_->setStatusTip(U("Расшифровать обозначения"));
         example_->onClick = [this] { Label244Click(); };
         locked_ = pages::LabelAt("Label245", "Расчет невозможен. Отмена режима-\"Очистить\"", this, layout::kLocked);
-        Colour(locked_, Qt::blue, true);
+        locked_->setColour(Qt::blue, true);
         locked_->hide();
 
         quantity_->onEnter = [this] { quantity_->setText(QString()); };  // Edit77Enter

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/controls.h"
+#include "platform/placement.h"
 #include "platform/text.h"
 
 TForm1* Form1 = nullptr;
@@ -74,9 +75,7 @@ void TForm1::centreOnScreen() {
     QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
     if (!s) s = QGuiApplication::primaryScreen();
     if (!s) return;
-    QRect frame(QPoint(), frameGeometry().size());
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
+    move(platform::CentredFrameAt(s->availableGeometry(), frameGeometry().size()));
 }
 
 void TForm1::setVisible(bool visible) {

@@ -1,6 +1,5 @@
 #include "pipes/seamless/seamless.h"
 
-#include <QPalette>
 #include <algorithm>
 
 #include "pipes/seamless/Error.h"
@@ -85,13 +84,7 @@ protected:
         clear_->setGeometry(place::kClear);
 
         noteHeading_ = new TLabel(QStringLiteral("Label49"), QStringLiteral("Примечание:"), this);
-        QFont underlined = noteHeading_->font();
-        underlined.setUnderline(true);
-        noteHeading_->setFont(underlined);
-        QPalette red = noteHeading_->palette();
-        red.setColor(QPalette::WindowText, Qt::red);
-        noteHeading_->setPalette(red);
-        noteHeading_->adjustSize();
+        noteHeading_->setColour(Qt::red, true);
         noteHeading_->move(place::kNoteHeading);
         noteFirst_ = new TLabel(QStringLiteral("Label123"), U(kBracketsNote.first), this);
         noteFirst_->move(place::kNoteFirst);
