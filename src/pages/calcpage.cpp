@@ -130,6 +130,13 @@ void TCalcPage::ResetList(TComboBox* list, ListReset reset) {
     }
 }
 
+void TCalcPage::NoFirstKeyChosen(TComboBox* second, ListReset reset, bool warns) {
+    ResetList(second, reset);
+    WriteResult(Outcome::NoSelection, nullptr);
+    // The box comes after the text, so the text is already there while it shows.
+    if (warns && shell_.warning) shell_.warning->execute();
+}
+
 void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
     switch (outcome) {
     case Outcome::Nothing: return;
@@ -219,13 +226,7 @@ void TwoKeyPage::FillSecond(const calc::TGridRow* row) {
 
 void TwoKeyPage::Calculate() {
     const int k = first_->itemIndex();
-    if (k == 0 && two_.noFirst.handled) {
-        ResetList(second_, two_.noFirst.second);
-        WriteResult(Outcome::NoSelection, nullptr);
-        // The box comes after the text, so the text is already there while it shows.
-        if (two_.noFirst.warns && shell_.warning) shell_.warning->execute();
-        return;
-    }
+    if (k == 0 && two_.noFirst.handled) return NoFirstKeyChosen(second_, two_.noFirst.second, two_.noFirst.warns);
     const int t = second_->itemIndex();
     const calc::TGridRow* row = calc::RowAt(grid(), k);
     const calc::TMassRow* cell = row ? calc::RowAt(row->cells, t) : nullptr;

@@ -115,6 +115,9 @@ public:
     void WriteResult(Outcome outcome, const calc::TMassRow* row);
 
 protected:
+    // No first key chosen: reset the dependent list, write the no-selection text,
+    // then show the warning box if the page has one for this.
+    void NoFirstKeyChosen(platform::TComboBox* second, ListReset reset, bool warns);
     void build() override;
     virtual void buildLists() = 0;
     virtual void Calculate() = 0;

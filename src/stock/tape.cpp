@@ -26,7 +26,6 @@
 #include <algorithm>
 
 #include "platform/clicklabel.h"
-#include "platform/dialogs.h"
 #include "platform/text.h"
 #include "stock/tape_tables.h"
 
@@ -64,6 +63,7 @@ const pages::TwoKeyDecl kDecl = {
     .refillReset = pages::TextReset("Не выбрано"),
     .clearFirst = pages::TextReset("Не выбрано"),
     .clearSecond = pages::TextReset("Не выбрано"),
+    .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
 };
 
 // The page's own places, in logical pixels.
@@ -131,7 +131,6 @@ protected:
         setTabOrder(clear_, calculate_);
         setTabOrder(calculate_, quantity_);
     }
-    void Calculate() override { Button78Click(); }
     void Clear() override { Button5Click(); }
 
 private:
@@ -143,15 +142,6 @@ private:
         if (calculate_->hasFocus()) calculate_->clearFocus();
         calculate_->setEnabled(false);
         locked_->show();
-    }
-
-    void Button78Click() {
-        if (first_->itemIndex() == 0) {
-            second_->setItemIndex(0);
-            result_->setText(U(page_.noSelectionText));
-            if (shell_.warning) shell_.warning->execute();
-        }
-        TwoKeyPage::Calculate();  // finds no width for item 0
     }
 
     void Button5Click() {

@@ -4,7 +4,6 @@
 
 #include "pipes/seamless/Error.h"
 #include "pipes/seamless/seamless_table.h"
-#include "platform/dialogs.h"
 #include "platform/text.h"
 
 namespace pipes::seamless {
@@ -142,12 +141,7 @@ protected:
 
     void Calculate() override {
         const int k = first_->itemIndex();
-        if (k == 0) {
-            walls_->setItemIndex(0);
-            WriteResult(pages::Outcome::NoSelection, nullptr);
-            if (shell_.warning) shell_.warning->execute();
-            return;
-        }
+        if (k == 0) return NoFirstKeyChosen(walls_, pages::IndexReset, true);
         const TDiameterRow* row = DiameterAt(k);
         if (!row) return;
         const int j = walls_->itemIndex();
