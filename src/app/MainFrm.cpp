@@ -158,29 +158,30 @@ void TForm5::buildCategories() {
         });
     }
     // A link's page is filled in when the page is made; the start page is made already.
-    for (const app::PageLink& link : app::kPageLinks) {
+    // The tag is the link's number in the registration list, plus one.
+    for (std::size_t i = 0; i < app::kPageLinks.size(); ++i) {
+        const app::PageLink& link = app::kPageLinks[i];
         const auto made = pages_.find(U(link.page));
-        categories[static_cast<std::size_t>(link.category - 1)]->addItem(U(link.caption),
-                                                                           made == pages_.end() ? nullptr : made->second);
+        categories[static_cast<std::size_t>(link.category - 1)]->addItem(
+            U(link.caption), made == pages_.end() ? nullptr : made->second, static_cast<int>(i) + 1);
     }
     abcButtonBar1->setActivePage(categories.back(), false);
 }
 
-// The item of link number `link`: each list holds its category's links in their order.
+// The item of link number `link`, found by its tag.
 platform::TabcButtonListItem* TForm5::linkItem(std::size_t link) const {
     const int category = app::kPageLinks[link].category;
-    std::size_t index = 0;
-    for (std::size_t i = 0; i < link; ++i) index += app::kPageLinks[i].category == category;
     const auto& categories = abcButtonBar1->pages();
-    if (category < 1 || category > categories.size()) return nullptr;
-    auto& items = categories[category - 1]->items();
-    return index < items.size() ? &items[index] : nullptr;
+    if (category < 1 || category > static_cast<int>(categories.size())) return nullptr;
+    for (platform::TabcButtonListItem& item : categories[static_cast<std::size_t>(category - 1)]->items())
+        if (item.tag == static_cast<int>(link) + 1) return &item;
+    return nullptr;
 }
 
 QWidget* TForm5::linkTarget(platform::TabcButtonListItem& item) const {
-    if (!item.link)
-        for (std::size_t i = 0; i < app::kPageLinks.size(); ++i)
-            if (app::kPageLinks[i].make && linkItem(i) == &item) return makePage(i);
+    const std::size_t link = static_cast<std::size_t>(item.tag - 1);
+    if (!item.link && item.tag > 0 && link < app::kPageLinks.size() && app::kPageLinks[link].make)
+        return makePage(link);
     return item.link;
 }
 

@@ -59,8 +59,8 @@ int TabcButtonList::scrollOffset() const { return scrollBar_ ? scrollBar_->value
 
 bool TabcButtonList::scrolling() const { return scrollBar_ && scrollBar_->isVisibleTo(this); }
 
-void TabcButtonList::addItem(const QString& caption, QWidget* link) {
-    items_.push_back({caption, link, 0});
+void TabcButtonList::addItem(const QString& caption, QWidget* link, int tag) {
+    items_.push_back({caption, link, tag});
     relayoutLater();
 }
 
@@ -318,15 +318,15 @@ TabcButtonList* TabcButtonPage::list() const {
             list_->setGeometry(0, TabcButtonBar::kCaptionHeight, bar->width(), bar->openHeight());
         list_->hide();
         list_->onClickItem = std::move(onClickItem_);
-        for (TabcButtonListItem& item : items_) list_->addItem(item.caption, item.link);
+        for (TabcButtonListItem& item : items_) list_->addItem(item.caption, item.link, item.tag);
         items_.clear();
     }
     return list_;
 }
 
-void TabcButtonPage::addItem(const QString& caption, QWidget* link) {
-    if (list_) list_->addItem(caption, link);
-    else items_.push_back({caption, link, 0});
+void TabcButtonPage::addItem(const QString& caption, QWidget* link, int tag) {
+    if (list_) list_->addItem(caption, link, tag);
+    else items_.push_back({caption, link, tag});
 }
 
 void TabcButtonPage::setOnClickItem(std::function<void(TabcButtonListItem&)> handler) {

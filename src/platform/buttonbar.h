@@ -28,7 +28,7 @@ class TabcButtonList : public QWidget {
 public:
     explicit TabcButtonList(QWidget* parent = nullptr);
 
-    void addItem(const QString& caption, QWidget* link);
+    void addItem(const QString& caption, QWidget* link, int tag = 0);
     const std::vector<TabcButtonListItem>& items() const { return items_; }
     std::vector<TabcButtonListItem>& items() { return items_; }
 
@@ -125,7 +125,7 @@ public:
     TabcButtonList* list() const;
 
     // The links, also before the list is made; adding one adds it to the list.
-    void addItem(const QString& caption, QWidget* link);
+    void addItem(const QString& caption, QWidget* link, int tag = 0);
     std::vector<TabcButtonListItem>& items() { return list_ ? list_->items() : items_; }
     const std::vector<TabcButtonListItem>& items() const { return list_ ? list_->items() : items_; }
     // The list's onClickItem, also before the list is made.
