@@ -188,7 +188,7 @@ TEST(BarTables, CalibratedThreeAndThreeAndAHalfHaveThreeDecimals) {
     ExpectReciprocalsExcept(stock::kCalibratedSquares, short_);
     for (const std::string& item : short_) {
         const TMassRow& row = Row(stock::kCalibratedSquares, item.c_str());
-        EXPECT_EQ(row.perKg, std::floor(1000.0L / row.perUnit + 0.5L) / 1000.0L) << item;
+        EXPECT_EQ(row.perKg, test::RoundedReciprocal(row.perUnit, 3)) << item;
     }
 }
 

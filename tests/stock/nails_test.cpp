@@ -10,6 +10,7 @@
 #include "support/every_row.h"
 #include "support/fixture.h"
 #include "support/index_walk.h"
+#include "support/mass_table_checks.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(NailsTable, InverseIsTheReciprocalRoundedToHundredths) {
         long double previous = 0;
         for (const calc::TMassRow& cell : row.cells) {
             SCOPED_TRACE(std::string(row.item) + "x" + cell.item);
-            EXPECT_EQ(cell.perKg, std::floor(100.0L / cell.perUnit + 0.5L) / 100.0L);
+            EXPECT_EQ(cell.perKg, test::RoundedReciprocal(cell.perUnit, 2));
             EXPECT_GT(cell.perUnit, previous);
             previous = cell.perUnit;
         }
