@@ -1,5 +1,4 @@
 #include <QLineEdit>
-#include <cmath>
 #include <string>
 #include <vector>
 
