@@ -64,6 +64,11 @@ TButton::TButton(const QString& name, const QString& caption, QWidget* parent, Q
     connect(this, &QPushButton::clicked, this, [this] { Dispatch(onClick); });
 }
 
+void TButton::setEnabled(bool enabled) {
+    if (!enabled && hasFocus()) clearFocus();
+    QPushButton::setEnabled(enabled);
+}
+
 void FireClick(TButton* button) {
     if (button && button->onClick) button->onClick();
 }

@@ -50,6 +50,9 @@ class TButton : public QPushButton {
     Q_OBJECT
 public:
     TButton(const QString& name, const QString& caption, QWidget* parent, QRect bounds = {});
+    // Disabling the focused button leaves the focus nowhere: Qt would hand it on to
+    // the next control, which then runs its enter handler though no user went there.
+    void setEnabled(bool enabled);
     Handler onClick;
 };
 

@@ -137,9 +137,6 @@ private:
     void Label244Click() {
         first_->setText(QStringLiteral("50"));
         second_->setText(QStringLiteral("3.5"));
-        // A focused button that is disabled hands the focus on to the next control,
-        // here the quantity, which would empty itself; the focus goes nowhere instead.
-        if (calculate_->hasFocus()) calculate_->clearFocus();
         calculate_->setEnabled(false);
         locked_->show();
     }
