@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QStandardPaths>
 #include <clocale>
 
 #include "app/AboutFrm.h"
@@ -20,8 +22,20 @@ void InitApplication() {
     QApplication::setFont(ProgramFont());
 }
 
+QString LoadFontFamily(const QString& file, const QString& fallback) {
+    if (file.isEmpty()) return fallback;
+    const int id = QFontDatabase::addApplicationFont(file);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? fallback : families.front();
+}
+
 QFont ProgramFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
+    // Wine's Tahoma has Tahoma's metrics and Cyrillic; fontconfig does not list
+    // it, so it is loaded from its file once, the first time a window needs it.
+    static const QString family = LoadFontFamily(
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/tahoma.ttf")),
+        QStringLiteral("Liberation Sans"));
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

@@ -4,6 +4,7 @@
 class TAboutBox;
 class TForm1;
 class QFont;
+class QString;
 
 extern TAboutBox* AboutBox;
 // The tolerance dialog, created third; it lives with the seamless pipe page
@@ -14,9 +15,13 @@ namespace app {
 
 // Application-wide settings that must follow the QApplication: numbers, font, locale.
 void InitApplication();
-// The program's 8-point sans font, which every window takes; tests use it too, so
-// that they check the texts as they are shown.
+// The program's font, Tahoma 8 pt (11 px), which every window takes; tests use it
+// too, so that they check the texts as they are shown. Liberation Sans where
+// Tahoma is not installed.
 QFont ProgramFont();
+// Registers the font in the file with the application and gives its family;
+// the fallback family where the file is missing or no font.
+QString LoadFontFamily(const QString& file, const QString& fallback);
 // Creates the main window, the About box and the tolerance dialog, in that order.
 void CreateWindows();
 void DestroyWindows();

@@ -53,10 +53,11 @@ constexpr LabelDecl kLabels[] = {
     {"Label230", "мм.", nullptr, true},
 };
 
-// The kind group is 11 px wider than drawn, into the gap before the mode group, so
-// that "С раструбным соединением" is not cut in the program's font.
+// The kind group is 7 px wider than its place, into the gap before the mode group:
+// a radio item's text starts further in than the page was laid out for, and
+// "С раструбным соединением" would be cut.
 constexpr Place kPlaces[] = {
-    {"RadioGroup37", {16, 16, 188, 105}}, {"RadioGroup38", {208, 16, 129, 105}}, {"Label218", {24, 128, 0, 0}},
+    {"RadioGroup37", {16, 16, 184, 105}}, {"RadioGroup38", {208, 16, 129, 105}}, {"Label218", {24, 128, 0, 0}},
     {"ComboBox50", {24, 144, 89, 21}},    {"Label219", {128, 152, 0, 0}},        {"Label220", {208, 128, 0, 0}},
     {"ComboBox51", {208, 144, 89, 21}},   {"Label221", {304, 152, 0, 0}},        {"Label229", {24, 168, 0, 0}},
     {"Label231", {56, 184, 0, 0}},        {"Label230", {88, 184, 0, 0}},         {"Label222", {152, 192, 0, 0}},

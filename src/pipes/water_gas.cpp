@@ -35,9 +35,10 @@ constexpr LabelDecl kLabels[] = {
     {"Label227", "мм.", nullptr, true},
 };
 
-// As the page was drawn, but for the keep box, which rises clear of the list titles.
+// The page's places, but for the keep box, a pixel higher: at its place its
+// bottom row is the list titles' top row.
 constexpr Place kPlaces[] = {
-    {"RadioGroup33", {16, 16, 321, 97}},  {"CheckBox1", {56, 118, 225, 17}}, {"Label186", {24, 136, 0, 0}},
+    {"RadioGroup33", {16, 16, 321, 97}},  {"CheckBox1", {56, 119, 225, 17}}, {"Label186", {24, 136, 0, 0}},
     {"ComboBox43", {24, 152, 97, 21}},    {"Label187", {128, 160, 0, 0}},    {"Label188", {176, 136, 0, 0}},
     {"ComboBox42", {176, 152, 97, 21}},   {"Label189", {280, 160, 0, 0}},    {"Label226", {24, 176, 0, 0}},
     {"Label228", {48, 192, 0, 0}},        {"Label227", {80, 192, 0, 0}},     {"Label190", {176, 176, 0, 0}},

@@ -122,8 +122,8 @@ TEST_F(PipeLayout, ControlsWithRoomStandWhereDrawn) {
         const char* control;
         QRect place;  // a label: its top-left corner only
     } places[] = {
-        // Raised two pixels clear of the list titles, but as wide as drawn.
-        {"Водогазопроводные", "CheckBox1", {56, 118, 225, 17}},
+        // Raised a pixel clear of the list titles, but as wide as drawn.
+        {"Водогазопроводные", "CheckBox1", {56, 119, 225, 17}},
         {"Водогазопроводные", "Label227", {80, 192, 0, 0}},
         // Lowered below the frame's top line, but as wide as drawn.
         {"Электросварные со спиральным швом", "CheckBox2", {120, 22, 193, 17}},
