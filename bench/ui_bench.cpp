@@ -74,16 +74,28 @@ BENCHMARK(BM_WarmStartEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(BM_WarmStartMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Start-up as a user meets it: the first window of a fresh process, so that the
-// font database, style and platform set-up count for both windows alike. The
+// font database, style and platform set-up count for both windows alike, and
+// the program's own set-up before its window counts for it. The
 // two kinds run alternately (this program again, with --first-frame=KIND), and
 // the medians are compared, which keeps the machine's drift out of the ratio.
-double ColdFirstFrameMs(const char* kind) {
+struct ColdRun {
+    double firstFrameMs = -1;
+    double initMs = -1;  // the part of it app::InitApplication takes, the font's loading included
+};
+
+ColdRun ColdFirstFrame(const char* kind) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-frame=") + QLatin1String(kind)});
     child.waitForFinished(30000);
-    bool ok = false;
-    const double ns = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
-    return ok ? ns * 1e-6 : -1;
+    const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(u' ');
+    bool frameOk = false, initOk = false;
+    ColdRun run;
+    if (figures.size() == 2) {
+        run.firstFrameMs = figures[0].toDouble(&frameOk) * 1e-6;
+        run.initMs = figures[1].trimmed().toDouble(&initOk) * 1e-6;
+    }
+    if (!frameOk || !initOk) return {};
+    return run;
 }
 
 double Median(std::vector<double> v) {
@@ -92,21 +104,24 @@ double Median(std::vector<double> v) {
 }
 
 void BM_ColdStart(benchmark::State& state) {
-    std::vector<double> empty, main;
+    std::vector<double> empty, main, init;
     for (auto _ : state) {
-        const double e = ColdFirstFrameMs("empty");
-        const double m = ColdFirstFrameMs("main");
-        if (e < 0 || m < 0) {
+        const ColdRun e = ColdFirstFrame("empty");
+        const ColdRun m = ColdFirstFrame("main");
+        if (e.firstFrameMs < 0 || m.firstFrameMs < 0) {
             state.SkipWithError("child failed");
             return;
         }
-        empty.push_back(e);
-        main.push_back(m);
-        state.SetIterationTime((e + m) * 1e-3);
+        empty.push_back(e.firstFrameMs);
+        main.push_back(m.firstFrameMs);
+        init.push_back(m.initMs);
+        state.SetIterationTime((e.firstFrameMs + m.firstFrameMs) * 1e-3);
     }
     state.counters["empty_median_ms"] = Median(empty);
     state.counters["main_median_ms"] = Median(main);
     state.counters["ratio"] = Median(main) / Median(empty);
+    // Before either window: numbers, the font (loaded from its file) and the locale.
+    state.counters["init_median_ms"] = Median(init);
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 
@@ -168,13 +183,23 @@ BENCHMARK(BM_SlideCpuShare)->Unit(benchmark::kMillisecond)->Iterations(10);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::InitApplication();
     const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (first.startsWith(QLatin1String("--first-frame="))) {
-        const bool main = first.endsWith(QLatin1String("main"));
-        std::printf("%lld\n", static_cast<long long>(FirstFrame(main ? MakeMainWindow : MakeEmptyWindow)));
+        // The empty window is a plain Qt program's; the program's own set-up
+        // (numbers, its font loaded from file, locale) counts against the main window.
+        if (!first.endsWith(QLatin1String("main"))) {
+            std::printf("%lld 0\n", static_cast<long long>(FirstFrame(MakeEmptyWindow)));
+            return 0;
+        }
+        QElapsedTimer init;
+        init.start();
+        app::InitApplication();
+        const qint64 initNs = init.nsecsElapsed();
+        std::printf("%lld %lld\n", static_cast<long long>(initNs + FirstFrame(MakeMainWindow)),
+                    static_cast<long long>(initNs));
         return 0;
     }
+    app::InitApplication();
     calc::SetDecimalSeparator(U',');
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
