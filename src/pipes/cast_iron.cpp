@@ -53,8 +53,8 @@ constexpr LabelDecl kLabels[] = {
     {"Label230", "мм.", nullptr, true},
 };
 
-// The kind group is 11 px wider than drawn, into the gap before the mode group, so
-// that "С раструбным соединением" is not cut in the program's font.
+// The kind group is 11 px wider than the page's place for it, into the gap before
+// the mode group, so that "С раструбным соединением" is not cut in the program's font.
 constexpr Place kPlaces[] = {
     {"RadioGroup37", {16, 16, 188, 105}}, {"RadioGroup38", {208, 16, 129, 105}}, {"Label218", {24, 128, 0, 0}},
     {"ComboBox50", {24, 144, 89, 21}},    {"Label219", {128, 152, 0, 0}},        {"Label220", {208, 128, 0, 0}},

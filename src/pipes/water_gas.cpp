@@ -35,7 +35,7 @@ constexpr LabelDecl kLabels[] = {
     {"Label227", "мм.", nullptr, true},
 };
 
-// As the page was drawn, but for the keep box, which rises clear of the list titles.
+// The page's places, but for the keep box, which rises clear of the list titles.
 constexpr Place kPlaces[] = {
     {"RadioGroup33", {16, 16, 321, 97}},  {"CheckBox1", {56, 118, 225, 17}}, {"Label186", {24, 136, 0, 0}},
     {"ComboBox43", {24, 152, 97, 21}},    {"Label187", {128, 160, 0, 0}},    {"Label188", {176, 136, 0, 0}},
