@@ -20,7 +20,7 @@ from fractions import Fraction
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT = ROOT / "src/pipes/seamless/seamless_table.cpp"
 
-# ---- The product lists, transcribed mechanically from the product tables.
+# ---- The page's lists, transcribed mechanically from the pipe tables.
 
 DIAMETERS = ['5', '6', '7', '8', '9', '10', '11', '12', '13', '14', '15', '16', '17', '18', '19', '20', '21.3', '22',
  '25', '26.9', '28', '30', '31.8', '32', '33.7', '35', '38', '40', '42', '42.4', '44.5', '45', '48.3', '50',

@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
-"""Transcribes the listed bar and sheet tables from the product documents into C++.
+"""Transcribes the bar and sheet tables from their markdown listings into C++.
 
 Usage: transcribe-bar-tables.py FIRST_MD SECOND_MD [OUT_DIR]
 
 Each table is found by the sentence that introduces it and copied cell by cell:
 item texts as written between their quotes, numbers as written, with the L
-suffix. Nothing is computed. Run it again only when the documents change.
+suffix. Nothing is computed. Run it again only when the listings change.
 """
 
 import pathlib
 import re
 import sys
 
-HEADER = ("// Generated from the product documents by scripts/transcribe-bar-tables.py; "
+HEADER = ("// Transcribed from the bar and sheet tables by scripts/transcribe-bar-tables.py; "
           "do not edit by hand.\n")
 
 

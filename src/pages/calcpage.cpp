@@ -113,8 +113,13 @@ void TCalcPage::CaptionSwap() {
 }
 
 void TCalcPage::ModeSwitch() {
-    platform::FireClick(clear_);
-    CaptionSwap();
+    if (page_.modeSwitch == SwitchOrder::CaptionsFirst) {
+        CaptionSwap();
+        platform::FireClick(clear_);
+    } else {
+        platform::FireClick(clear_);
+        CaptionSwap();
+    }
 }
 
 void TCalcPage::ResetInputs() {
@@ -185,8 +190,21 @@ void OneKeyPage::Calculate() {
 }
 
 void OneKeyPage::Clear() {
-    ResetList(first_, one_.clearList);
-    ResetInputs();
+    switch (one_.clearOrder) {
+    case ClearOrder::ListQuantityResult:
+        ResetList(first_, one_.clearList);
+        ResetInputs();
+        return;
+    case ClearOrder::ListResultQuantity:
+        ResetList(first_, one_.clearList);
+        result_->setText(QString());
+        quantity_->setText(QStringLiteral("1"));
+        return;
+    case ClearOrder::QuantityResultList:
+        ResetInputs();
+        ResetList(first_, one_.clearList);
+        return;
+    }
 }
 
 // ---- Two keys

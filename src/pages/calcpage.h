@@ -80,6 +80,9 @@ constexpr ListReset TextReset(const char* text) { return {ListReset::Text, text}
 inline constexpr ListReset IndexReset{ListReset::Index, nullptr};
 inline constexpr ListReset NoReset{};
 
+// The order in which a mode switch runs CaptionSwap and Clear (through its button).
+enum class SwitchOrder { ClearFirst, CaptionsFirst };
+
 struct PageDecl {
     const char* name;
     const char* statusTitle;
@@ -92,6 +95,7 @@ struct PageDecl {
     const char* noSelectionText = "Нет выбора";
     const char* noSelectionItem = "Не выбрано";  // item 0 of the first list
     const ModeCaptions* captions = &kLengthCaptions;
+    SwitchOrder modeSwitch = SwitchOrder::ClearFirst;
 };
 
 // A label sized to its caption, placed at a point of its parent.
@@ -122,7 +126,7 @@ protected:
     virtual void buildLists() = 0;
     virtual void Calculate() = 0;
     virtual void Clear() = 0;
-    virtual void ModeSwitch();          // Clear through its button, then CaptionSwap
+    virtual void ModeSwitch();          // CaptionSwap and Clear, in the page's order
     virtual QString statusTitle() const;
     void ResetList(platform::TComboBox* list, ListReset reset);
     calc::TCalcMode mode() const;
@@ -150,12 +154,16 @@ private:
 
 enum class ListChange { Nothing, ResetInputs, ClearResult };
 
+// The order of Clear's three resets: the list, the quantity to "1", the result emptied.
+enum class ClearOrder { ListQuantityResult, ListResultQuantity, QuantityResultList };
+
 struct OneKeyDecl {
     PageDecl page;
     calc::TMassTable table;
     Outcome missing;  // nothing selected, or an index beyond the table
     ListReset clearList;
     ListChange listChange = ListChange::Nothing;
+    ClearOrder clearOrder = ClearOrder::ListQuantityResult;
 };
 
 class OneKeyPage : public TCalcPage {

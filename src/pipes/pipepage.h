@@ -1,6 +1,6 @@
 #pragma once
-// What the pipe pages add to the two-key page: the places of their controls as
-// the pages were drawn, labels beyond the page roles, and their tab order.
+// What the pipe pages add to the two-key page: the places of their controls on
+// the page, labels beyond the page roles, and their tab order.
 
 #include <QPoint>
 #include <QRect>

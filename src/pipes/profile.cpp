@@ -100,7 +100,7 @@ struct ProfileDecl {
 
 // ---- Square
 
-// As the page was drawn, but the result frame's caption and field move down below
+// The page's places, but the result frame's caption and field move down below
 // the frame's top line, which runs lower here.
 constexpr Place kSquarePlaces[] = {
     {"RadioGroup40", {16, 16, 321, 81}},       {"Label233", {24, 112, 105, 13}},   {"ComboBox54", {24, 128, 105, 21}},

@@ -69,7 +69,7 @@ constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
 
 constexpr LabelDecl kSpiralLabels[] = {{"Label204", "мм."}, {"Label205", "мм."}};
 
-// As the page was drawn, but for the keep box, which moves down below the frame's
+// The page's places, but for the keep box, which moves down below the frame's
 // top line, which runs lower here.
 constexpr Place kSpiralPlaces[] = {
     {"RadioGroup35", {16, 16, 321, 105}}, {"Label202", {24, 128, 97, 13}},  {"ComboBox46", {24, 144, 97, 21}},
@@ -96,7 +96,7 @@ const PipeDecl kSpiral = {
 
 constexpr LabelDecl kStraightLabels[] = {{"Label214", "мм."}, {"Label215", "мм."}};
 
-// As the page was drawn.
+// The page's places.
 constexpr Place kStraightPlaces[] = {
     {"RadioGroup36", {16, 16, 321, 105}}, {"Label216", {24, 128, 97, 13}},  {"ComboBox48", {24, 144, 97, 21}},
     {"Label214", {128, 152, 16, 13}},     {"Label217", {208, 128, 83, 13}}, {"ComboBox49", {208, 144, 89, 21}},

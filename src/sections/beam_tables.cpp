@@ -1,6 +1,6 @@
 // Generated from the section tables by a one-off transcription script; do not edit by hand.
-// Three inverses that the source copied from the row above ("33", "12Б1", "14Б2") hold
-// the rounded reciprocal of their own mass instead.
+// Three inverses ("33", "12Б1", "14Б2") hold the rounded reciprocal of their own
+// mass, not the inverse of the row above.
 #include "sections/beam_tables.h"
 
 namespace sections {

@@ -10,7 +10,8 @@ constexpr pages::ModeCaptions kCountCaptions = {{
 }};
 
 // No list handler; "Нет выбора" whenever no diameter is chosen, and Clear writes
-// it into the list's text, keeping the selection.
+// it into the list's text, keeping the selection, before it resets the result and
+// the quantity. A mode switch sets the captions before it clears.
 const pages::OneKeyDecl kBallsPage = {
     .page =
         {
@@ -24,10 +25,12 @@ const pages::OneKeyDecl kBallsPage = {
             .clear = {"Button13", "&Очистить"},
             .noSelectionText = "Нет выбора",
             .captions = &kCountCaptions,
+            .modeSwitch = pages::SwitchOrder::CaptionsFirst,
         },
     .table = kBalls,
     .missing = pages::Outcome::NoSelection,
     .clearList = pages::TextReset("Нет выбора"),
+    .clearOrder = pages::ClearOrder::ListResultQuantity,
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Generated from the product documents by scripts/transcribe-bar-tables.py; do not edit by hand.
+// Transcribed from the bar and sheet tables by scripts/transcribe-bar-tables.py; do not edit by hand.
 #include "stock/balls.h"
 
 namespace stock {

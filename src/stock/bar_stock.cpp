@@ -4,8 +4,9 @@ namespace stock {
 
 namespace {
 
-// Both pages: picking a size resets the quantity and the result, Clear selects
-// item 0, and with nothing selected Calculate keeps the result.
+// Both pages: picking a size resets the quantity and the result, Clear resets
+// them too and then selects item 0, a mode switch clears before it sets the
+// captions, and with nothing selected Calculate keeps the result.
 const pages::OneKeyDecl kSquare = {
     .page =
         {
@@ -23,6 +24,7 @@ const pages::OneKeyDecl kSquare = {
     .missing = pages::Outcome::Nothing,
     .clearList = pages::IndexReset,
     .listChange = pages::ListChange::ResetInputs,
+    .clearOrder = pages::ClearOrder::QuantityResultList,
 };
 
 const pages::OneKeyDecl kRound = {
@@ -42,6 +44,7 @@ const pages::OneKeyDecl kRound = {
     .missing = pages::Outcome::Nothing,
     .clearList = pages::IndexReset,
     .listChange = pages::ListChange::ResetInputs,
+    .clearOrder = pages::ClearOrder::QuantityResultList,
 };
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace {
 using platform::U;
 
 // No list handler; "Нет выбора" whenever no size is chosen, and Clear writes it
-// into the list's text, keeping the selection. The frame's caption has no colon.
+// into the list's text, keeping the selection, before it resets the result and
+// the quantity. A mode switch sets the captions before it clears. The frame's
+// caption has no colon.
 const pages::OneKeyDecl kHexagon = {
     .page =
         {
@@ -22,10 +24,12 @@ const pages::OneKeyDecl kHexagon = {
             .calculate = {"Button15", "&Расчет"},
             .clear = {"Button14", "&Очистить"},
             .noSelectionText = "Нет выбора",
+            .modeSwitch = pages::SwitchOrder::CaptionsFirst,
         },
     .table = kHexagonBars,
     .missing = pages::Outcome::NoSelection,
     .clearList = pages::TextReset("Нет выбора"),
+    .clearOrder = pages::ClearOrder::ListResultQuantity,
 };
 
 // The list's title takes two lines; the list and the quantity row move down

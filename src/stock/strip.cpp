@@ -9,7 +9,7 @@
 // Thickness list ComboBox9, Change: quantity "1"; the result stays.
 // Clear Button16: both lists show "Не выбрано" (selections and items kept),
 //   quantity "1", result empty.
-// Mode switch RadioGroup9: captions for the new mode and Clear. The result caption
+// Mode switch RadioGroup9: captions for the new mode, then Clear. The result caption
 //   starts as "Масса" and reads "Масса:" only after a switch back.
 // Calculate Button17, w width and t thickness index (by length | by mass):
 //   w 0, t 0                the question "У Вас не сделан выбор!": Yes writes
@@ -45,6 +45,7 @@ const pages::TwoKeyDecl kDecl = {
             .calculate = {"Button17", "&Расчет"},
             .clear = {"Button16", "&Очистить"},
             .noSelectionText = "Нет выбора",
+            .modeSwitch = pages::SwitchOrder::CaptionsFirst,
         },
     .second = {"ComboBox9", "Не выбрано", "Label38", "Толщина полосы,мм"},
     .secondStartsWithItem = false,

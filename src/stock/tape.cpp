@@ -79,7 +79,7 @@ constexpr QPoint kQuantityCaption{104, 192};
 constexpr QRect kQuantity{104, 208, 121, 21};
 constexpr QRect kResultFrame{16, 240, 321, 73};
 // The frame's title stands above its border here, not in it: the caption and the
-// field sit 4 pixels lower than on the original form to clear the border.
+// field sit 4 pixels below the page's places for them to clear the border.
 constexpr QPoint kResultCaption{88, 20};
 constexpr QRect kResult{88, 36, 121, 21};
 constexpr QPoint kLocked{48, 320};

@@ -1,4 +1,4 @@
-// FormatResult: the documented examples, the double rounding and
+// FormatResult: plain cases, the double rounding and
 // the choice of notation after rounding, on a comma and on a point separator.
 
 #include "calc/quantity.h"
@@ -22,7 +22,7 @@ struct FormatRow {
 };
 
 const FormatRow kRows[] = {
-    // The documented examples.
+    // Plain cases.
     {8.42L, "8,42"},
     {0.11876L, "0,11876"},
     {1e15L, "1E15"},

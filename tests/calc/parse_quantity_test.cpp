@@ -1,4 +1,4 @@
-// ParseQuantity: the documented examples and the traps of the
+// ParseQuantity: plain cases and the traps of the
 // grammar, each on a comma and on a point separator.
 
 #include "calc/errors.h"
@@ -25,7 +25,7 @@ struct ParseRow {
 };
 
 const ParseRow kRows[] = {
-    // The documented examples.
+    // Plain cases.
     {" 12,5 ", 12.5L},
     {",5", 0.5L},
     {"5,", 5.0L},

@@ -114,18 +114,18 @@ TEST_F(PipeLayout, ReadOutColours) {
 
 }  // namespace
 
-// Controls whose texts fit where the pages were drawn stay there: a move is made
+// Controls whose texts fit in the page's places stay there: a move is made
 // only for room the program's font needs.
-TEST_F(PipeLayout, ControlsWithRoomStandWhereDrawn) {
+TEST_F(PipeLayout, ControlsWithRoomKeepThePagePlaces) {
     const struct {
         const char* link;
         const char* control;
         QRect place;  // a label: its top-left corner only
     } places[] = {
-        // Raised a pixel clear of the list titles, but as wide as drawn.
+        // Raised a pixel clear of the list titles, but as wide as the page's place.
         {"Водогазопроводные", "CheckBox1", {56, 119, 225, 17}},
         {"Водогазопроводные", "Label227", {80, 192, 0, 0}},
-        // Lowered below the frame's top line, but as wide as drawn.
+        // Lowered below the frame's top line, but as wide as the page's place.
         {"Электросварные со спиральным швом", "CheckBox2", {120, 22, 193, 17}},
         {"Чугунные", "RadioGroup38", {208, 16, 129, 105}},
         {"Прямоугольные", "Label247", {224, 112, 0, 0}},

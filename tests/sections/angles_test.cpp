@@ -87,7 +87,7 @@ TEST(AngleTables, ThicknessesAndMassesRiseWithinEachRow) {
 }
 
 // The inverse is the reciprocal rounded half up to five decimals, except three
-// equal-angle cells kept as the source tables give them (within 0.13 percent).
+// equal-angle cells kept as stored (within 0.13 percent of it).
 TEST(AngleTables, InverseIsTheRoundedReciprocalExceptThreeEqualAngleCells) {
     const std::vector<test::CellName> kept = {{"200", "14"}, {"200", "18"}, {"220", "14"}};
     {

@@ -152,7 +152,7 @@ void ExpectReciprocalsExcept(TMassTable table, const std::vector<std::string>& k
     for (const TMassRow& row : table) {
         SCOPED_TRACE(row.item);
         if (Named(row, kept))
-            EXPECT_NE(row.perKg, test::RoundedReciprocal(row.perUnit)) << "kept as listed, yet the rounded reciprocal";
+            EXPECT_NE(row.perKg, test::RoundedReciprocal(row.perUnit)) << "kept as stored; differs from the rounded reciprocal";
         else
             test::ExpectRoundedReciprocal(row);
     }
@@ -317,7 +317,7 @@ TEST(BarTables, MassMatchesTheSteelFormulaSaveTheKnownDepartures) {
         const char* name;
         TMassTable table;
         double (*formula)(double);
-        std::vector<std::string> departures;  // kept as listed
+        std::vector<std::string> departures;  // kept as stored
     } tables[] = {
         {"ordinary square", stock::kOrdinarySquares, SquareSection, {"38"}},
         {"calibrated square", stock::kCalibratedSquares, SquareSection, {"38"}},

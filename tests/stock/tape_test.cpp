@@ -26,7 +26,7 @@ using test::kUnchanged;
 const test::TwoKeyControls kControls{"Горячекатанная ", "RadioGroup39", "ComboBox52", "ComboBox53",
                                      "Edit77",          "Edit76",       "Button78"};
 
-// The standard's table as it is printed: per width, thickness = kg per metre ; metres per kg.
+// The standard's table, cell by cell: per width, thickness = kg per metre ; metres per kg.
 constexpr const char* kListing = R"(
 | 20 (1) | 1.2 = 0.188 ; 5.3191, 1.4 = 0.22 ; 4.5454, 1.5 = 0.236 ; 4.236, 1.6 = 0.251 ; 3.984, 1.8 = 0.283 ; 3.5335, 2.0 = 0.314 ; 3.1847, 2.2 = 0.345 ; 2.8985, 2.5 = 0.393 ; 2.5445, 3.0 = 0.471 ; 2.1231, 3.5 = 0.55 ; 1.8181 |
 | 22 (2) | 1.2 = 0.207 ; 4.8309, 1.4 = 0.242 ; 4.1322, 1.5 = 0.259 ; 3.861, 1.6 = 0.276 ; 3.6231, 1.8 = 0.311 ; 3.2154, 2.0 = 0.345 ; 2.8985, 2.2 = 0.38 ; 2.6315, 2.5 = 0.432 ; 2.3148, 3.0 = 0.518 ; 1.9305, 3.5 = 0.604 ; 1.6556 |
@@ -140,7 +140,7 @@ TEST(TapeTable, HoldsEveryValueTheStandardLists) {
 }
 
 // The mass is the steel mass W x T x 0.00785 rounded half up to grams, except
-// nine cells kept as printed, up to 2.5 percent off it. The inverse is within
+// nine cells kept as stored, up to 2.5 percent off it. The inverse is within
 // 0.15 percent of the reciprocal, mostly below it (cut rather than rounded).
 TEST(TapeTable, MassesFollowTheSteelFormulaExceptNineCells) {
     int kept = 0;

@@ -52,9 +52,9 @@ TEST(TinPlateTables, AreasAndMassesAgreeWithTheSheetSizes) {
         SCOPED_TRACE(area.item);
         const QStringList sides = U(area.item).split('x');
         ASSERT_EQ(sides.size(), 2);
-        const long double drawn = sides[0].toDouble() * sides[1].toDouble() / 1e6L;
-        EXPECT_GT(area.perUnit, drawn * 1.003L);
-        EXPECT_LT(area.perUnit, drawn * 1.006L);
+        const long double nominal = sides[0].toDouble() * sides[1].toDouble() / 1e6L;
+        EXPECT_GT(area.perUnit, nominal * 1.003L);
+        EXPECT_LT(area.perUnit, nominal * 1.006L);
         long double previous = 0;
         for (const calc::TMassRow& cell : stock::kTinPlate[s].cells) {
             SCOPED_TRACE(cell.item);
@@ -67,7 +67,7 @@ TEST(TinPlateTables, AreasAndMassesAgreeWithTheSheetSizes) {
     }
 }
 
-// Three figures of the source table contradict their own rows; the sound values are kept.
+// Three figures are held at the values that agree with their own rows.
 TEST(TinPlateTables, MendedFigures) {
     EXPECT_EQ(stock::kTinPlate[6].cells[2].perUnit, 1.012L);  // 712x820, 0,22: not 0.1012
     EXPECT_EQ(stock::kTinPlate[2].cells[4].perUnit, 0.998L);  // 712x635, 0,28: not 0.898

@@ -39,7 +39,7 @@ constexpr NoteLines kBracketsNote = {"Размеры труб, взятые в �
 constexpr NoteLines kCooperationNote = {"Применяют в договорно-правовых отношениях по экономиче",
                                         "скому сотрудничеству"};
 
-// Places in logical pixels of the page, as the page was drawn.
+// The page's places, in its logical pixels.
 namespace place {
 constexpr QRect kMode{16, 16, 321, 89};
 constexpr QRect kTolerances{248, 32, 75, 25};
@@ -92,7 +92,7 @@ protected:
 
         // A child of the page, made last so that it is last in tab order, standing in
         // the mode group's frame right of its items and halfway down the frame (whose
-        // caption takes more room than the page was drawn for).
+        // caption takes more room than the page's places leave it).
         QRect tolerances = place::kTolerances;
         tolerances.moveTop(std::max(tolerances.top(),
                                     mode_->y() + mode_->contentsRect().center().y() - tolerances.height() / 2));
