@@ -14,6 +14,7 @@ using platform::TabcButtonPage;
 namespace {
 
 using test::click;
+using test::keyClick;
 using test::press;
 using test::release;
 using test::sendMouse;
@@ -51,6 +52,14 @@ protected:
         balls->list()->addItem(QStringLiteral("О программе"), targets[2].get());
         bar->setActivePage(balls, false);
         window->show();
+    }
+
+    // The keyboard's focus in the bar, as a Tab gives it.
+    void focusBar() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        bar->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(bar->hasFocus());
     }
 
     // Lets the animation run out on its own timer.
@@ -264,6 +273,19 @@ TEST_F(ButtonBarTest, ACategoryThatDoesNotFitScrollsToEveryLink) {
         click(list, r.center());
         EXPECT_EQ(clicked, &list->items()[i]) << i;
     }
+}
+
+// Closed by the program rather than by a click, a category takes the mark off
+// its link and back to its caption.
+TEST_F(ButtonBarTest, AMarkedLinkWhoseCategoryClosesGivesTheMarkToItsCaption) {
+    focusBar();
+    keyClick(bar, Qt::Key_Down);
+    ASSERT_EQ(bar->markedPage(), 16);
+    ASSERT_EQ(bar->markedLink(), 0);
+    bar->setActivePage(beams, false);
+    EXPECT_EQ(bar->markedPage(), 16);
+    EXPECT_EQ(bar->markedLink(), -1);
+    EXPECT_EQ(balls->list()->focusItem(), -1);
 }
 
 TEST_F(ButtonBarTest, LinkUnderTheMouseIsHotWithAHandCursor) {
