@@ -468,7 +468,11 @@ void TabcButtonBar::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: moveMark(1); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: activateMark(); break;
+    case Qt::Key_Space:
+        // A page reached by the keys shows its focus at once, as after a Tab.
+        if (markLink_ >= 0) window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        activateMark();
+        break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

@@ -287,6 +287,46 @@ TEST_F(MainWindow, TabIntoTheBarMarksTheLinkOfThePageShown) {
     }
 }
 
+// How the control looks without the focus; it has the focus back afterwards.
+QImage UnfocusedLook(QWidget* w) {
+    w->clearFocus();
+    const QImage look = w->grab().toImage();
+    w->setFocus(Qt::OtherFocusReason);
+    return look;
+}
+
+// The style draws a focus frame only once the window has seen the keyboard move
+// the focus. A page opened from the bar with the keys is such a move: its first
+// control shows its frame at once, without a Tab first.
+TEST_F(MainWindow, APageOpenedWithTheKeysShowsItsFocus) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_EQ(QApplication::focusWidget(), bar());
+    for (int i = 0; i < 16 - 3; ++i) ui->key(Qt::Key_Up);
+    ASSERT_EQ(bar()->markedPage(), 3);
+    ui->key(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return !bar()->animating(); }));
+    ui->key(Qt::Key_Down);
+    ui->key(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return !frame()->busy(); }));
+    ASSERT_EQ(frame()->activePage()->objectName(), "abcPage32");
+    QWidget* first = ui->find<platform::TRadioGroup>("RadioGroup31")->item(0);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_NE(first->grab().toImage(), UnfocusedLook(first)) << "the focus frame is drawn";
+}
+
+// Opened by the mouse, a page's focused control shows no frame until the first Tab.
+TEST_F(MainWindow, APageOpenedWithTheMouseShowsItsFocusOnlyAfterATab) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ui->openLink(U("Железнодорожный"));
+    QWidget* first = ui->find<platform::TRadioGroup>("RadioGroup31")->item(0);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->grab().toImage(), UnfocusedLook(first));
+    ui->key(Qt::Key_Tab);
+    ui->key(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_NE(first->grab().toImage(), UnfocusedLook(first)) << "after a Tab the frame is drawn";
+}
+
 TEST_F(MainWindow, LinkOfTheShownPageChangesNothingButTheStatusLine) {
     ui->openCategory(U("Шары"));
     setStatus("something");
