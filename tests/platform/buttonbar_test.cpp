@@ -275,6 +275,36 @@ TEST_F(ButtonBarTest, ACategoryThatDoesNotFitScrollsToEveryLink) {
     }
 }
 
+// The keys mark links that do not all fit: each marked link is scrolled wholly
+// into view, down to the last and back up to the first.
+TEST_F(ButtonBarTest, TheMarkScrollsItsLinkIntoView) {
+    QFont large = window->font();
+    large.setPixelSize(16);
+    window->setFont(large);
+    bar->setActivePage(beams, false);
+    TabcButtonList* list = beams->list();
+    const int last = int(list->items().size()) - 1;
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    ASSERT_GT(list->itemRect(last).bottom(), list->height() - 1) << "the last link starts out of view";
+    const auto inView = [&](int i) {
+        const QRect r = list->itemRect(i);
+        return r.top() >= 0 && r.bottom() <= list->height() - 1;
+    };
+    focusBar();
+    ASSERT_EQ(bar->markedPage(), 0);
+    for (int i = 0; i <= last; ++i) {
+        keyClick(bar, Qt::Key_Down);
+        ASSERT_EQ(list->focusItem(), i);
+        EXPECT_TRUE(inView(i)) << i;
+    }
+    EXPECT_GT(list->verticalScrollBar()->value(), 0);
+    for (int i = last - 1; i >= 0; --i) {
+        keyClick(bar, Qt::Key_Up);
+        ASSERT_EQ(list->focusItem(), i);
+        EXPECT_TRUE(inView(i)) << i;
+    }
+}
+
 // Closed by the program rather than by a click, a category takes the mark off
 // its link and back to its caption.
 TEST_F(ButtonBarTest, AMarkedLinkWhoseCategoryClosesGivesTheMarkToItsCaption) {
