@@ -58,6 +58,7 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     abcButtonBar1->setGeometry(8, 8, 160, 425);
 
     abcAnimationFrame1 = new platform::TabcAnimationFrame(QStringLiteral("abcAnimationFrame1"), client, {176, 8, 353, 377});
+    abcButtonBar1->shownPage = [this]() -> QWidget* { return abcAnimationFrame1->activePage(); };
 
     RxGIFAnimator2 = new platform::TRxGIFAnimator(client);
     RxGIFAnimator2->setObjectName(QStringLiteral("RxGIFAnimator2"));

@@ -213,7 +213,9 @@ void TabcButtonList::mouseReleaseEvent(QMouseEvent* event) {
     const int index = itemAt(event->position().toPoint());
     const bool clicked = index >= 0 && index == pressed_;
     pressed_ = -1;
-    if (clicked) clickItem(index);
+    if (!clicked) return;
+    emit linkClicked(index);
+    clickItem(index);
 }
 
 void TabcButtonList::wheelEvent(QWheelEvent* event) {
@@ -311,11 +313,15 @@ TabcButtonPage::TabcButtonPage(const QString& caption, const QString& listName, 
 
 TabcButtonList* TabcButtonPage::list() const {
     if (!list_) {
-        list_ = new TabcButtonList(const_cast<TabcButtonPage*>(this));
+        auto* self = const_cast<TabcButtonPage*>(this);
+        list_ = new TabcButtonList(self);
         list_->setObjectName(listName_);
         // Where the bar puts every list; the bar shows it while its category is open.
-        if (auto* bar = qobject_cast<const TabcButtonBar*>(parentWidget()))
+        if (auto* bar = qobject_cast<TabcButtonBar*>(parentWidget())) {
             list_->setGeometry(0, TabcButtonBar::kCaptionHeight, bar->width(), bar->openHeight());
+            connect(list_, &TabcButtonList::linkClicked, bar,
+                    [bar, self](int index) { bar->markClicked(self, index); });
+        }
         list_->hide();
         list_->onClickItem = std::move(onClickItem_);
         for (TabcButtonListItem& item : items_) list_->addItem(item.caption, item.link, item.tag);
@@ -347,7 +353,10 @@ TabcButtonPage* TabcButtonBar::addPage(const QString& caption, const QString& pa
     auto* page = new TabcButtonPage(caption, listName, this);
     page->setObjectName(pageName);
     page->captionButton()->setObjectName(pageName + QStringLiteral("Caption"));
-    connect(page->captionButton(), &QAbstractButton::clicked, this, [this, page] { setActivePage(page, true); });
+    connect(page->captionButton(), &QAbstractButton::clicked, this, [this, page] {
+        setActivePage(page, true);
+        markClicked(page, -1);
+    });
     pages_.append(page);
     if (!active_) active_ = page;
     page->show();
@@ -381,6 +390,28 @@ void TabcButtonBar::keepMarkValid() {
     showMark();
 }
 
+// The open category's link of the page shown, or its caption when it has none.
+void TabcButtonBar::markShownLink() {
+    markPage_ = int(pages_.indexOf(active_));
+    markLink_ = -1;
+    QWidget* shown = shownPage ? shownPage() : nullptr;
+    if (!active_ || !shown) return;
+    const auto& items = active_->items();
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (items[std::size_t(i)].link == shown) {
+            markLink_ = i;
+            return;
+        }
+    }
+}
+
+// The mouse takes the mark along, so that the keys go on from what it clicked.
+void TabcButtonBar::markClicked(TabcButtonPage* page, int link) {
+    markPage_ = int(pages_.indexOf(page));
+    markLink_ = markPage_ < 0 ? -1 : link;
+    keepMarkValid();
+}
+
 void TabcButtonBar::showMark() {
     for (int i = 0; i < int(pages_.size()); ++i) {
         const bool here = hasFocus() && i == markPage_;
@@ -390,7 +421,10 @@ void TabcButtonBar::showMark() {
 }
 
 void TabcButtonBar::focusInEvent(QFocusEvent* event) {
-    if (markPage_ < 0) {
+    // Tabbing in from the page means the keys start from what is shown.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        markShownLink();
+    } else if (markPage_ < 0) {
         markPage_ = int(pages_.indexOf(active_));
         markLink_ = -1;
     }
@@ -434,7 +468,11 @@ void TabcButtonBar::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: moveMark(1); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: activateMark(); break;
+    case Qt::Key_Space:
+        // A page reached by the keys shows its focus at once, as after a Tab.
+        if (markLink_ >= 0) window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        activateMark();
+        break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

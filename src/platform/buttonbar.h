@@ -50,6 +50,10 @@ public:
 
     std::function<void(TabcButtonListItem&)> onClickItem;
 
+signals:
+    // A link clicked with the mouse, just before onClickItem runs for it.
+    void linkClicked(int index);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +169,8 @@ public:
     // Where the keyboard's mark is: a category, and one of its links or -1 for its caption.
     int markedPage() const { return markPage_; }
     int markedLink() const { return markLink_; }
+    // The page shown beside the bar: a Tab into the bar marks its link.
+    std::function<QWidget*()> shownPage;
 
 signals:
     // After each animation step, 1 … kAnimationSteps.
@@ -182,6 +188,8 @@ private:
     void moveMark(int steps);
     void activateMark();
     void keepMarkValid();
+    void markShownLink();
+    void markClicked(TabcButtonPage* page, int link);
     void showMark();
     int openHeight() const;
     void relayout();

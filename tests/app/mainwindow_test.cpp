@@ -172,12 +172,12 @@ TEST_F(MainWindow, CategoryBarWorksFromTheKeyboard) {
     ASSERT_EQ(QApplication::focusWidget(), bar()) << "the start page has no control of its own";
     const int balls = 16;
     EXPECT_EQ(bar()->markedPage(), balls);
-    EXPECT_EQ(bar()->markedLink(), -1);
+    EXPECT_EQ(bar()->markedLink(), 1) << "the link of the page shown, \"О программе\"";
     EXPECT_NE(bar()->grab().toImage(), unmarked) << "the mark is drawn";
 
-    // Down through the open category's links, and no further than its last.
-    for (int link : {0, 1, 1}) {
-        ui->key(Qt::Key_Down);
+    // Through the open category's links, and no further down than its last.
+    for (auto [key, link] : {std::pair{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 1}}) {
+        ui->key(key);
         EXPECT_EQ(bar()->markedPage(), balls);
         EXPECT_EQ(bar()->markedLink(), link);
     }
@@ -216,18 +216,115 @@ TEST_F(MainWindow, CategoryBarWorksFromTheKeyboard) {
     EXPECT_EQ(bar()->markedLink(), 0);
 }
 
-// A mark on a link goes back to its caption when the mouse opens another category.
-TEST_F(MainWindow, BarMarkLeavesALinkWhoseCategoryCloses) {
+// The mouse takes the mark along: the keys go on from the caption or link it
+// clicked, not from where they left the mark.
+TEST_F(MainWindow, BarMarkGoesWhereTheMouseClicked) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    bar()->setFocus(Qt::TabFocusReason);
-    ui->key(Qt::Key_Down);
-    ASSERT_EQ(bar()->markedLink(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), bar());
+    ui->key(Qt::Key_Up);
+    ASSERT_EQ(bar()->markedPage(), 15);
     ui->openCategory(U("Рельсы"));
     EXPECT_EQ(QApplication::focusWidget(), bar()) << "a click leaves the focus where it is";
-    EXPECT_EQ(bar()->markedPage(), 16);
+    EXPECT_EQ(bar()->markedPage(), 3);
     EXPECT_EQ(bar()->markedLink(), -1);
+    ui->key(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return !bar()->animating(); }));
+    EXPECT_EQ(bar()->activePage()->caption(), U("Рельсы")) << "Enter opens what was clicked";
     ui->key(Qt::Key_Up);
-    EXPECT_EQ(bar()->markedPage(), 15);
+    EXPECT_EQ(bar()->markedPage(), 2);
+
+    // A link: the page takes the focus, and Shift+Tab comes back to that link.
+    ui->key(Qt::Key_Down);
+    ui->key(Qt::Key_Down);
+    ASSERT_EQ(bar()->markedLink(), 0);
+    ui->openLink(U("Крановые"));
+    EXPECT_EQ(bar()->markedPage(), 3);
+    EXPECT_EQ(bar()->markedLink(), 1);
+    ASSERT_TRUE(form->page("abcPage33")->isAncestorOf(QApplication::focusWidget()));
+    ui->key(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), bar());
+    EXPECT_EQ(bar()->markedPage(), 3);
+    EXPECT_EQ(bar()->markedLink(), 1);
+    EXPECT_EQ(bar()->activePage()->list()->focusItem(), 1) << "and draws it there";
+}
+
+// Coming back by Tab or Shift+Tab, the keys start from the page shown: its
+// link in the open category, or that category's caption when it has none.
+TEST_F(MainWindow, TabIntoTheBarMarksTheLinkOfThePageShown) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ui->openLink(U("Железнодорожный"));
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(form->page("abcPage32")->isAncestorOf(first));
+    const struct {
+        const char* category;  // opened with the mouse while the page has the focus
+        int key;               // the way back into the bar
+        int page, link;
+    } cases[] = {
+        {"Рельсы", Qt::Key_Backtab, 3, 0},
+        {"Балка", Qt::Key_Backtab, 0, -1},
+        {"Рельсы", Qt::Key_Tab, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        ui->openCategory(U(c.category));
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        // The keys leave the mark somewhere else before the focus goes back to the page.
+        ui->key(Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), bar());
+        ui->key(Qt::Key_Down);
+        ui->key(Qt::Key_Down);
+        ui->key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        if (c.key == Qt::Key_Tab) {
+            for (int i = 0; i < 20 && QApplication::focusWidget() != bar(); ++i) ui->key(Qt::Key_Tab);
+        } else {
+            ui->key(Qt::Key_Backtab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), bar());
+        EXPECT_EQ(bar()->markedPage(), c.page);
+        EXPECT_EQ(bar()->markedLink(), c.link);
+        ui->key(Qt::Key_Tab);
+    }
+}
+
+// How the control looks without the focus; it has the focus back afterwards.
+QImage UnfocusedLook(QWidget* w) {
+    w->clearFocus();
+    const QImage look = w->grab().toImage();
+    w->setFocus(Qt::OtherFocusReason);
+    return look;
+}
+
+// The style draws a focus frame only once the window has seen the keyboard move
+// the focus. A page opened from the bar with the keys is such a move: its first
+// control shows its frame at once, without a Tab first.
+TEST_F(MainWindow, APageOpenedWithTheKeysShowsItsFocus) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_EQ(QApplication::focusWidget(), bar());
+    for (int i = 0; i < 16 - 3; ++i) ui->key(Qt::Key_Up);
+    ASSERT_EQ(bar()->markedPage(), 3);
+    ui->key(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return !bar()->animating(); }));
+    ui->key(Qt::Key_Down);
+    ui->key(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return !frame()->busy(); }));
+    ASSERT_EQ(frame()->activePage()->objectName(), "abcPage32");
+    QWidget* first = ui->find<platform::TRadioGroup>("RadioGroup31")->item(0);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_NE(first->grab().toImage(), UnfocusedLook(first)) << "the focus frame is drawn";
+}
+
+// Opened by the mouse, a page's focused control shows no frame until the first Tab.
+TEST_F(MainWindow, APageOpenedWithTheMouseShowsItsFocusOnlyAfterATab) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ui->openLink(U("Железнодорожный"));
+    QWidget* first = ui->find<platform::TRadioGroup>("RadioGroup31")->item(0);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->grab().toImage(), UnfocusedLook(first));
+    ui->key(Qt::Key_Tab);
+    ui->key(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_NE(first->grab().toImage(), UnfocusedLook(first)) << "after a Tab the frame is drawn";
 }
 
 TEST_F(MainWindow, LinkOfTheShownPageChangesNothingButTheStatusLine) {

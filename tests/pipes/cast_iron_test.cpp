@@ -65,6 +65,14 @@ TEST_F(PageScript, CastIronKindSwitch) {
         });
 }
 
+// Back on the socket kind the read-out starts again from "0.0", without a Clear
+// in between to do it.
+TEST_F(PageScript, CastIronReadOutResetsOnAKindSwitch) {
+    run("Чугунные", {{{Pick(B, "65")}, {Text(OD, "81.0")}},
+                     {{Choose(Kind, "1")}, {Visible(OD, false), Text(OD, "81.0")}},
+                     {{Choose(Kind, "0")}, {Visible(OD, true), Text(OD, "0.0")}}});
+}
+
 // Clear with the wall list still empty selects nothing in it.
 TEST_F(PageScript, CastIronClearBeforeAnyBore) {
     run("Чугунные", {{{Click(Clear)}, {Index(B, "0"), Index(W, "-1"), Text(W, "Не выбрано"), Count(W, "0")}},

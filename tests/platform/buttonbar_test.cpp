@@ -14,6 +14,7 @@ using platform::TabcButtonPage;
 namespace {
 
 using test::click;
+using test::keyClick;
 using test::press;
 using test::release;
 using test::sendMouse;
@@ -51,6 +52,14 @@ protected:
         balls->list()->addItem(QStringLiteral("О программе"), targets[2].get());
         bar->setActivePage(balls, false);
         window->show();
+    }
+
+    // The keyboard's focus in the bar, as a Tab gives it.
+    void focusBar() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        bar->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(bar->hasFocus());
     }
 
     // Lets the animation run out on its own timer.
@@ -264,6 +273,49 @@ TEST_F(ButtonBarTest, ACategoryThatDoesNotFitScrollsToEveryLink) {
         click(list, r.center());
         EXPECT_EQ(clicked, &list->items()[i]) << i;
     }
+}
+
+// The keys mark links that do not all fit: each marked link is scrolled wholly
+// into view, down to the last and back up to the first.
+TEST_F(ButtonBarTest, TheMarkScrollsItsLinkIntoView) {
+    QFont large = window->font();
+    large.setPixelSize(16);
+    window->setFont(large);
+    bar->setActivePage(beams, false);
+    TabcButtonList* list = beams->list();
+    const int last = int(list->items().size()) - 1;
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    ASSERT_GT(list->itemRect(last).bottom(), list->height() - 1) << "the last link starts out of view";
+    const auto inView = [&](int i) {
+        const QRect r = list->itemRect(i);
+        return r.top() >= 0 && r.bottom() <= list->height() - 1;
+    };
+    focusBar();
+    ASSERT_EQ(bar->markedPage(), 0);
+    for (int i = 0; i <= last; ++i) {
+        keyClick(bar, Qt::Key_Down);
+        ASSERT_EQ(list->focusItem(), i);
+        EXPECT_TRUE(inView(i)) << i;
+    }
+    EXPECT_GT(list->verticalScrollBar()->value(), 0);
+    for (int i = last - 1; i >= 0; --i) {
+        keyClick(bar, Qt::Key_Up);
+        ASSERT_EQ(list->focusItem(), i);
+        EXPECT_TRUE(inView(i)) << i;
+    }
+}
+
+// Closed by the program rather than by a click, a category takes the mark off
+// its link and back to its caption.
+TEST_F(ButtonBarTest, AMarkedLinkWhoseCategoryClosesGivesTheMarkToItsCaption) {
+    focusBar();
+    keyClick(bar, Qt::Key_Down);
+    ASSERT_EQ(bar->markedPage(), 16);
+    ASSERT_EQ(bar->markedLink(), 0);
+    bar->setActivePage(beams, false);
+    EXPECT_EQ(bar->markedPage(), 16);
+    EXPECT_EQ(bar->markedLink(), -1);
+    EXPECT_EQ(balls->list()->focusItem(), -1);
 }
 
 TEST_F(ButtonBarTest, LinkUnderTheMouseIsHotWithAHandCursor) {
