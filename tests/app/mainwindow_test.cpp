@@ -196,7 +196,9 @@ TEST_F(MainWindow, CategoryBarWorksFromTheKeyboard) {
     ASSERT_TRUE(test::waitUntil([&] { return !frame()->busy(); }));
     EXPECT_EQ(frame()->activePage()->objectName(), "abcPage32");
     EXPECT_EQ(ui->statusText(), "") << "as a click on the link";
-    QWidget* first = ui->find<platform::TRadioGroup>("RadioGroup31")->item(0);
+    auto* mode = ui->find<platform::TRadioGroup>("RadioGroup31");
+    ASSERT_NE(mode, nullptr);
+    QWidget* first = mode->item(0);
     EXPECT_EQ(QApplication::focusWidget(), first);
 
     // Tab walks the page's controls and comes back to the bar; Shift+Tab goes back.
