@@ -27,8 +27,7 @@ PipePage::PipePage(const PipeDecl& decl, pages::Shell shell) : TwoKeyPage(decl.t
 void PipePage::build() {
     TwoKeyPage::build();
     for (const LabelDecl& l : pipe_.labels) {
-        QWidget* parent = l.parent ? findChild<QWidget*>(U(l.parent)) : this;
-        auto* label = new platform::TLabel(U(l.name), U(l.caption), parent ? parent : this);
+        auto* label = new platform::TLabel(U(l.name), U(l.caption), this);
         if (l.red) label->setColour(Qt::red);
     }
     buildExtras();

@@ -21,7 +21,6 @@ struct Place {
 struct LabelDecl {
     const char* name;
     const char* caption;
-    const char* parent = nullptr;  // the page when nullptr
     bool red = false;
 };
 

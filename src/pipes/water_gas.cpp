@@ -30,9 +30,9 @@ using platform::U;
 constexpr LabelDecl kLabels[] = {
     {"Label187", "мм."},
     {"Label189", "мм."},
-    {"Label226", "Наружний диаметр", nullptr, true},
+    {"Label226", "Наружний диаметр", true},
     {"Label228", "0"},
-    {"Label227", "мм.", nullptr, true},
+    {"Label227", "мм.", true},
 };
 
 // The page's places, but for the keep box, a pixel higher: at its place its
