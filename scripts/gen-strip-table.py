@@ -5,17 +5,17 @@ Each width offers a prefix of one thickness series. A pair of width W and
 thickness T (millimetres) holds:
   kg per metre  = W * T * 0.00785, rounded half up to two decimals;
   metres per kg = 1 / (that rounded mass), rounded half up to five decimals.
-Everything is whole-number arithmetic: binary floating point would round many
-of the exact halves of the mass down.
+Many of the masses fall exactly on half a hundredth.
 
-  gen-strip-table.py [OUTPUT]      write the table (default: the file in src/stock)
-  gen-strip-table.py --check FILE  exit 1 when FILE differs from what it writes
+  gen-strip-table.py [FILE]          write the table (default: the file in src/stock)
+  gen-strip-table.py --check [FILE]  exit 1 with a diff when FILE differs from what it writes
 """
 
 import sys
+from fractions import Fraction
 
-sys.dont_write_bytecode = True  # no cache left in the source tree by the check
-import table_file  # noqa: E402
+sys.dont_write_bytecode = True  # no cache left in the tree by the check
+from table_file import literal, main, round_half_up  # noqa: E402
 
 WIDTHS = [12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40, 45, 50, 55, 60, 63, 65, 70, 75,
           80, 85, 90, 95, 100, 105, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200]
@@ -26,26 +26,16 @@ LAST = {12: 8, 14: 8, 16: 12, 18: 12, 20: 16, 22: 18, 25: 20, 28: 22, 30: 22, 32
         40: 32, 45: 36, 50: 40, 55: 40, 60: 45, 63: 50, 65: 50, 70: 45, 75: 45}
 LAST.update({w: 60 for w in WIDTHS if w >= 80})
 
+DENSITY = Fraction("0.00785")  # kg per metre of one square millimetre of section
+
 
 def offered(width):
     return THICKNESSES[:THICKNESSES.index(LAST[width]) + 1]
 
 
-def mass_hundredths(width, thickness):
-    # 785 * W * T is the mass in hundred-thousandths of a kilogram per metre.
-    return (785 * width * thickness + 500) // 1000
-
-
-def inverse_units(hundredths):
-    # 1 / (h / 100) in hundred-thousandths of a metre per kilogram, half up.
-    return (2 * 10**7 + hundredths) // (2 * hundredths)
-
-
-def decimal_text(units, places):
-    """units * 10**-places as the shortest decimal literal with a point."""
-    whole, frac = divmod(units, 10**places)
-    frac_text = str(frac).rjust(places, "0").rstrip("0") or "0"
-    return f"{whole}.{frac_text}"
+def on_half(value, decimals):
+    """Whether value lies exactly half way between two steps of 10**-decimals."""
+    return (value * 10**decimals) % 1 == Fraction(1, 2)
 
 
 def generate():
@@ -56,10 +46,11 @@ def generate():
     for w in WIDTHS:
         out.append(f"constexpr calc::TMassRow kStrip{w}[] = {{")
         for t in offered(w):
-            h = mass_hundredths(w, t)
-            halves += (785 * w * t) % 1000 == 500
-            assert (2 * 10**7) % (2 * h) != h, "an inverse on an exact half"
-            out.append(f'    {{"{t}", {decimal_text(h, 2)}L, {decimal_text(inverse_units(h), 5)}L}},')
+            unrounded = w * t * DENSITY
+            halves += on_half(unrounded, 2)
+            mass = round_half_up(unrounded, 2)
+            assert not on_half(1 / mass, 5), "an inverse on an exact half"
+            out.append(f'    {{"{t}", {literal(mass)}, {literal(round_half_up(1 / mass, 5))}}},')
             pairs += 1
         out.append("};")
     assert pairs == 714 and halves == 71, (pairs, halves)
@@ -70,4 +61,4 @@ def generate():
 
 
 if __name__ == "__main__":
-    sys.exit(table_file.main(generate, "src/stock/strip_tables.cpp"))
+    sys.exit(main(generate, "src/stock/strip_tables.cpp"))

@@ -4,20 +4,18 @@
 A cell of width W and thickness T (millimetres) holds:
   kg per metre  = W * T * 0.00785, rounded half up to three decimals;
   metres per kg = 1 / (that mass), truncated to four decimals;
-except the cells listed below, which keep the figures the standard's table gives.
-All arithmetic is exact decimal arithmetic.
+except the kept cells below, whose figures the tape's table has always held.
 
-  gen-tape-table.py [OUTPUT]      write the table (default: the file in src/stock)
-  gen-tape-table.py --check FILE  exit 1 when FILE differs from what it writes
+  gen-tape-table.py [FILE]          write the table (default: the file in src/stock)
+  gen-tape-table.py --check [FILE]  exit 1 with a diff when FILE differs from what it writes
 """
 
+import math
 import sys
-from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP, getcontext
+from fractions import Fraction
 
-sys.dont_write_bytecode = True  # no cache left in the source tree by the check
-import table_file  # noqa: E402
-
-getcontext().prec = 50
+sys.dont_write_bytecode = True  # no cache left in the tree by the check
+from table_file import exact, literal, main, round_half_up  # noqa: E402
 
 THICKNESS_ROWS = [
     ([20, 22, 25, 28], ["1.2", "1.4", "1.5", "1.6", "1.8", "2.0", "2.2", "2.5", "3.0", "3.5"]),
@@ -78,16 +76,11 @@ KEPT_INVERSES = {
 
 
 def rule_mass(width, thickness):
-    return (width * Decimal(thickness) * Decimal("0.00785")).quantize(Decimal("0.001"), ROUND_HALF_UP)
+    return round_half_up(width * Fraction(thickness) * Fraction("0.00785"), 3)
 
 
 def rule_inverse(mass):
-    return (1 / mass).quantize(Decimal("0.0001"), ROUND_DOWN)
-
-
-def literal(value):
-    text = format(Decimal(value).normalize(), "f")
-    return text if "." in text else text + ".0"
+    return Fraction(math.floor(10**4 / mass), 10**4)
 
 
 def generate():
@@ -104,15 +97,15 @@ def generate():
                 cell = (w, t)
                 mass = rule_mass(w, t)
                 if cell in KEPT_MASSES:
-                    assert Decimal(KEPT_MASSES[cell]) != mass, cell
-                    mass = Decimal(KEPT_MASSES[cell])
+                    assert exact(KEPT_MASSES[cell]) != mass, cell
+                    mass = exact(KEPT_MASSES[cell])
                     used_masses.add(cell)
                 inverse = rule_inverse(mass)
                 if cell in KEPT_INVERSES:
-                    assert Decimal(KEPT_INVERSES[cell]) != inverse, cell
-                    inverse = Decimal(KEPT_INVERSES[cell])
+                    assert exact(KEPT_INVERSES[cell]) != inverse, cell
+                    inverse = exact(KEPT_INVERSES[cell])
                     used_inverses.add(cell)
-                out.append(f'    {{"{t}", {literal(mass)}L, {literal(inverse)}L}},')
+                out.append(f'    {{"{t}", {literal(mass)}, {literal(inverse)}}},')
             out.append("};")
     assert used_masses == set(KEPT_MASSES) and used_inverses == set(KEPT_INVERSES)
     out += ["", f"const calc::TGridRow kTape[{len(widths)}] = {{"]
@@ -122,4 +115,4 @@ def generate():
 
 
 if __name__ == "__main__":
-    sys.exit(table_file.main(generate, "src/stock/tape_tables.cpp"))
+    sys.exit(main(generate, "src/stock/tape_tables.cpp"))

@@ -1,4 +1,5 @@
-// Generated from the pipe tables by a one-off transcription script; do not edit by hand.
+// Kept by hand, guarded by PipeTables.RoundPipeInverseIsTheReciprocalRoundedToFiveDecimals and
+// PipeTables.OuterDiameterReadOuts.
 #include "pipes/pipe_tables.h"
 
 namespace pipes {

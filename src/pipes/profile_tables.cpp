@@ -1,5 +1,6 @@
-// Generated from the pipe tables by a one-off transcription script; do not edit by hand.
-// One cell (15/10 x 1.5) holds the value its row and the pipe mass formula agree on.
+// Kept by hand, guarded by PipeTables.ProfilePipesWeighWhatTheirSizeWeighs and
+// PipeTables.ProfilePipeInverseIsMetresPerTonneRoundedToOneDecimal. One cell (15/10 x 1.5) holds
+// the value its row and the pipe mass formula agree on (PipeTables.MendedCells).
 #include "pipes/pipe_tables.h"
 
 namespace pipes {

@@ -1,5 +1,6 @@
-// Generated from the pipe tables by a one-off transcription script; do not edit by hand.
-// Two cells (820 x 11.0, 2220 x 17.0) hold the values their rows and the pipe mass formula agree on.
+// Kept by hand, guarded by PipeTables.RoundPipesWeighWhatTheirSizeWeighs and
+// PipeTables.RoundPipeInverseIsTheReciprocalRoundedToFiveDecimals. Two cells (820 x 11.0, 2220 x 17.0)
+// hold the values their rows and the pipe mass formula agree on (PipeTables.MendedCells).
 #include "pipes/pipe_tables.h"
 
 namespace pipes {

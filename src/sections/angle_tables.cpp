@@ -1,4 +1,5 @@
-// Generated from the section tables by a one-off transcription script; do not edit by hand.
+// Kept by hand, guarded by AngleTables.InverseIsTheRoundedReciprocalExceptThreeEqualAngleCells and
+// AngleTables.ThicknessesAndMassesRiseWithinEachRow.
 #include "sections/angle_tables.h"
 
 namespace sections {

@@ -1,4 +1,4 @@
-// Generated from the section tables by a one-off transcription script; do not edit by hand.
+// Kept by hand, guarded by BeamSeriesTables.CountsDesignationsAndInverses.
 #include "sections/beam_series_tables.h"
 
 namespace sections {

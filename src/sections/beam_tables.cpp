@@ -1,4 +1,4 @@
-// Generated from the section tables by a one-off transcription script; do not edit by hand.
+// Kept by hand, guarded by BeamTables.InverseIsTheRoundedReciprocalInEveryRow.
 // Three inverses ("33", "12Б1", "14Б2") hold the rounded reciprocal of their own
 // mass, not the inverse of the row above.
 #include "sections/beam_tables.h"

@@ -1,4 +1,5 @@
-// Transcribed from the bar and sheet tables by scripts/transcribe-bar-tables.py; do not edit by hand.
+// Kept by hand, guarded by BarTables.InverseIsTheRoundedReciprocal and
+// BarTables.MassRisesAndInverseFallsFromRowToRow.
 #include "stock/checkered.h"
 
 namespace stock {

@@ -1,4 +1,4 @@
-// Transcribed from the building-nail table by a one-off script; do not edit by hand.
+// Kept by hand, guarded by NailsTable.InverseIsTheReciprocalRoundedToHundredths.
 #include "stock/nails_tables.h"
 
 namespace stock {

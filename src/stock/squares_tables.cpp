@@ -1,4 +1,6 @@
-// Transcribed from the bar and sheet tables by scripts/transcribe-bar-tables.py; do not edit by hand.
+// Kept by hand, guarded by BarTables.MassMatchesTheSteelFormulaSaveTheKnownDepartures,
+// BarTables.OrdinarySmallSquaresCarryTheCalibratedInverse and
+// BarTables.CalibratedThreeAndThreeAndAHalfHaveThreeDecimals.
 #include "stock/squares.h"
 
 namespace stock {

@@ -1,4 +1,5 @@
-// Transcribed from the tin-plate size table by a one-off script, three figures mended (marked); do not edit by hand.
+// Kept by hand, guarded by TinPlateTables.AreasAndMassesAgreeWithTheSheetSizes; three figures
+// are mended (marked below), see TinPlateTables.MendedFigures.
 #include "stock/tinplate_tables.h"
 
 namespace stock {
