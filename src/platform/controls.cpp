@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <limits>
 
 #include "calc/errors.h"
 #include "platform/edithistory.h"
@@ -39,6 +40,9 @@ void TLabel::setColour(const QColor& colour, bool underline) {
 
 TEdit::TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds) : QLineEdit(text, parent) {
     Place(this, name, bounds);
+    // Qt's default of 32767 characters would cut a longer paste without a word,
+    // and the cut text would be computed as if typed.
+    setMaxLength(std::numeric_limits<int>::max());
     setCursorPosition(0);
     BoundUndoHistory(this);
 }

@@ -3,16 +3,19 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <QList>
+#include <QStringList>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "calc/errors.h"
 
@@ -39,15 +42,21 @@ constexpr mode_t kIconMode = 0644;
 
 [[noreturn]] void Fail(const QString& message) { throw calc::Error(message.toStdString()); }
 
-// A path as messages quote it: isolated, so that no folder name can turn the sentence.
+// Several failures of one command go into one box, a sentence each.
+[[noreturn]] void Fail(const QStringList& failures) { Fail(failures.join(QStringLiteral(".\n"))); }
+
+// A text as messages quote it: isolated, so that no folder name can turn the sentence.
 QString Quoted(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const std::string quoted = calc::Quoted(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     return QString::fromUtf8(quoted.data(), static_cast<qsizetype>(quoted.size()));
 }
 
-[[noreturn]] void FailShortcut(const QString& file, const QString& reason) {
-    Fail(QStringLiteral("Cannot write the shortcut %1: %2").arg(Quoted(file), reason));
+// A path as messages quote it; bytes that are not UTF-8 show as replacement characters.
+QString Quoted(const QByteArray& path) { return Quoted(QFile::decodeName(path)); }
+
+QString ShortcutFailure(const QByteArray& file, const QString& reason) {
+    return QStringLiteral("Cannot write the shortcut %1: %2").arg(Quoted(file), reason);
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::generic_category().message(error).c_str()); }
@@ -55,49 +64,158 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::generic_cat
 // ---------------------------------------------------------------------------
 // Folders
 
-QString WithoutTrailingSlashes(QString path) {
-    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+QByteArray WithoutTrailingSlashes(QByteArray path) {
+    while (path.size() > 1 && path.endsWith('/')) path.chop(1);
     return path;
+}
+
+// The base with the tail ("" or starting with a slash) after it; the root
+// does not double the slash.
+QByteArray Join(const QByteArray& base, const QByteArray& tail) {
+    if (tail.isEmpty()) return base;
+    return base == "/" ? tail : base + tail;
+}
+
+// An absolute path without empty, "." and ".." parts, as Qt cleans a home path.
+QByteArray CleanPath(const QByteArray& path) {
+    QList<QByteArray> parts;
+    for (const QByteArray& part : path.split('/')) {
+        if (part.isEmpty() || part == ".") continue;
+        if (part == "..") {
+            if (!parts.isEmpty()) parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    return '/' + parts.join('/');
+}
+
+// The home the user database gives the real user, as it spells it; empty for none.
+QByteArray UserDatabaseHome() {
+    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
+    for (;;) {
+        struct passwd entry {};
+        struct passwd* found = nullptr;
+        const int error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found);
+        if (error == EINTR) continue;
+        if (error == ERANGE && buffer.size() < (std::size_t{1} << 20)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (error != 0 || !found || !found->pw_dir) return {};
+        return QByteArray(found->pw_dir);
+    }
 }
 
 // An XDG base folder: the variable when it holds an absolute path, otherwise
 // the default under the home folder (the base directory rules make a relative
 // value invalid, to be ignored).
-QString XdgBase(const char* variable, const char* defaultUnderHome) {
-    const QString value = qEnvironmentVariable(variable);
-    if (QDir::isAbsolutePath(value)) return WithoutTrailingSlashes(value);
-    return QDir::homePath() + QLatin1String(defaultUnderHome);
+QByteArray XdgBase(const char* variable, const char* defaultUnderHome) {
+    const QByteArray value = qgetenv(variable);
+    if (value.startsWith('/')) return WithoutTrailingSlashes(value);
+    return Join(HomeFolder(), defaultUnderHome);
 }
 
-QString DataHome() { return XdgBase("XDG_DATA_HOME", "/.local/share"); }
+QByteArray DataHome() { return XdgBase("XDG_DATA_HOME", "/.local/share"); }
 
-// XDG_DESKTOP_DIR of user-dirs.dirs: "$HOME/..." or an absolute path; any other
-// value is ignored like a missing one.
-QString UserDirsDesktop() {
-    QFile file(XdgBase("XDG_CONFIG_HOME", "/.config") + QStringLiteral("/user-dirs.dirs"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString key = QStringLiteral("XDG_DESKTOP_DIR=");
-    QString folder;
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        while (line.endsWith(u'\n') || line.endsWith(u'\r')) line.chop(1);
-        if (!line.startsWith(key)) continue;
-        QString value = line.mid(key.size());
-        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) value = value.mid(1, value.size() - 2);
-        if (value == u"$HOME" || value.startsWith(u"$HOME/")) value = QDir::homePath() + value.mid(5);
-        folder = value;  // the last line counts
+QByteArray IconFolderUnder(const QByteArray& dataHome, int size) {
+    return dataHome + "/icons/hicolor/" + QByteArray::number(size) + 'x' + QByteArray::number(size) + "/apps";
+}
+
+// The bytes of a regular file no bigger than the limit, read without ever
+// waiting: a FIFO or a device in its place would block the window or never
+// end. Anything else reads as missing.
+std::optional<QByteArray> ReadRegularFile(const QByteArray& path, qsizetype limit) {
+    struct stat st {};
+    // Also before opening: opening a device can do things of its own.
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    std::optional<QByteArray> result;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        QByteArray bytes(limit + 1, Qt::Uninitialized);
+        qsizetype size = 0;
+        bool failed = false;
+        while (size < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + size, static_cast<std::size_t>(bytes.size() - size));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                failed = got < 0;
+                break;
+            }
+            size += got;
+        }
+        if (!failed && size <= limit) {
+            bytes.truncate(size);
+            result = bytes;
+        }
     }
-    return QDir::isAbsolutePath(folder) ? WithoutTrailingSlashes(folder) : QString();
+    ::close(fd);
+    return result;
 }
 
-QString MakeFolder(const QString& folder) {
+// Inside double quotes a backslash escapes the characters the shell lets it escape.
+QByteArray UnescapeQuoted(const QByteArray& value) {
+    QByteArray out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const char next = value[i + 1];
+            if (next == '"' || next == '\\' || next == '$' || next == '`') {
+                out += next;
+                ++i;
+                continue;
+            }
+        }
+        out += value[i];
+    }
+    return out;
+}
+
+// A value of XDG_DESKTOP_DIR: "$HOME/..." or an absolute path, in double quotes
+// or not; empty for any other value, which is ignored like a missing one.
+QByteArray DesktopDirValue(QByteArray value) {
+    const bool quoted = value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
+    if (quoted) value = value.mid(1, value.size() - 2);
+    // Read before unescaping: \$HOME is the text $HOME, not the home.
+    const bool underHome = value == "$HOME" || value.startsWith("$HOME/");
+    if (underHome) value = value.mid(5);
+    if (quoted) value = UnescapeQuoted(value);
+    if (underHome) value = Join(HomeFolder(), value);
+    return value.startsWith('/') ? WithoutTrailingSlashes(value) : QByteArray();
+}
+
+// XDG_DESKTOP_DIR of user-dirs.dirs, a file written to be sourced by the shell;
+// the last line that sets it counts.
+QByteArray UserDirsDesktop() {
+    const std::optional<QByteArray> text =
+        ReadRegularFile(XdgBase("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs", kConfigFileLimit);
+    if (!text) return {};
+    const QByteArray key = "XDG_DESKTOP_DIR=";
+    std::optional<QByteArray> value;
+    for (QByteArray line : text->split('\n')) {
+        while (line.endsWith('\r')) line.chop(1);
+        qsizetype start = 0;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+        if (line.mid(start, key.size()) == key) value = line.mid(start + key.size());
+    }
+    return value ? DesktopDirValue(*value) : QByteArray();
+}
+
+// Why the folder could not be made, or an empty text.
+QString CreateFolder(const QByteArray& folder) {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
-    if (error)
-        Fail(QStringLiteral("Cannot create the folder %1: %2")
-                 .arg(Quoted(folder), QString::fromLocal8Bit(error.message().c_str())));
-    if (!QFileInfo(folder).isDir())
-        Fail(QStringLiteral("Cannot create the folder %1: %2").arg(Quoted(folder), QStringLiteral("Not a directory")));
+    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), error);
+    if (error) return QString::fromLocal8Bit(error.message().c_str());
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return QStringLiteral("Not a directory");
+    return {};
+}
+
+QByteArray MakeFolder(const QByteArray& folder) {
+    const QString reason = CreateFolder(folder);
+    if (!reason.isEmpty()) Fail(QStringLiteral("Cannot create the folder %1: %2").arg(Quoted(folder), reason));
     return folder;
 }
 
@@ -124,9 +242,9 @@ bool Injected(WriteStep step) {
 // disk leaves the old file as it was (a buffered write would only notice at a
 // final flush that the rename no longer checks). Returns the reason of a
 // failure, or an empty text.
-QString ReplaceFile(const QString& file, const QByteArray& bytes, mode_t mode) {
-    const QFileInfo info(file);
-    QByteArray temporary = QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
+QString ReplaceFile(const QByteArray& file, const QByteArray& bytes, mode_t mode) {
+    const qsizetype slash = file.lastIndexOf('/');
+    QByteArray temporary = file.left(slash + 1) + '.' + file.mid(slash + 1) + ".XXXXXX";
     const int fd = Injected(WriteStep::Create) ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return SystemReason(errno);
 
@@ -149,7 +267,7 @@ QString ReplaceFile(const QString& file, const QByteArray& bytes, mode_t mode) {
     if (error == 0 && (Injected(WriteStep::Sync) || ::fsync(fd) != 0)) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && Injected(WriteStep::Close)) error = errno;
-    if (error == 0 && (Injected(WriteStep::Rename) || ::rename(temporary.constData(), QFile::encodeName(file).constData()) != 0))
+    if (error == 0 && (Injected(WriteStep::Rename) || ::rename(temporary.constData(), file.constData()) != 0))
         error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
@@ -159,12 +277,11 @@ QString ReplaceFile(const QString& file, const QByteArray& bytes, mode_t mode) {
 }
 
 // A regular file (not a link) that already holds exactly these bytes.
-bool Holds(const QString& file, const QByteArray& bytes) {
+bool Holds(const QByteArray& file, const QByteArray& bytes) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (st.st_size != bytes.size()) return false;
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) && in.readAll() == bytes;
+    return ReadRegularFile(file, bytes.size()) == bytes;
 }
 
 // ---------------------------------------------------------------------------
@@ -207,15 +324,45 @@ QString EscapeStringValue(const QString& value) {
     return out;
 }
 
-QString FolderFile(const QString& folder, const char16_t* file) {
-    return folder + u'/' + QString::fromUtf16(file);
+// Installs each picture under the data folder; returns a failure message for
+// each one that could not be installed, naming the icon file.
+QStringList InstallIconsUnder(const QByteArray& dataHome) {
+    QStringList failures;
+    for (const char* picture : kIconPictures) {
+        QFile source(QString::fromLatin1(picture));
+        QByteArray bytes;
+        if (source.open(QIODevice::ReadOnly)) bytes = source.readAll();
+        QBuffer buffer(&bytes);
+        const QSize size = QImageReader(&buffer).size();
+        if (size.isEmpty()) {
+            failures += QStringLiteral("Cannot read the picture %1").arg(Quoted(source.fileName()));
+            continue;
+        }
+        const QByteArray folder = IconFolderUnder(dataHome, size.width());
+        const QByteArray file = folder + '/' + kIconName + ".png";
+        QString reason = CreateFolder(folder);
+        if (reason.isEmpty() && Holds(file, bytes)) continue;
+        if (reason.isEmpty()) reason = ReplaceFile(file, bytes, kIconMode);
+        if (!reason.isEmpty()) failures += QStringLiteral("Cannot write the icon %1: %2").arg(Quoted(file), reason);
+    }
+    return failures;
 }
 
-void CreateShortcut(const QString& folder, const ShortcutTexts& texts) {
-    InstallIcons();
-    WriteShortcut(FolderFile(folder, texts.file),
-                  {QString::fromUtf16(texts.name), QString::fromUtf16(texts.comment), ProgramPath(),
-                   QString::fromLatin1(kIconName), QString::fromLatin1(texts.categories)});
+void CreateShortcut(QByteArray (*folderOf)(), const ShortcutTexts& texts) {
+    // Both folders before anything is written: without a home, nothing is.
+    const QByteArray dataHome = DataHome();
+    const QByteArray folder = folderOf();
+    const QStringList iconFailures = InstallIconsUnder(dataHome);
+    QStringList failures;
+    try {
+        WriteShortcut(Join(folder, '/' + QString::fromUtf16(texts.file).toUtf8()),
+                      {QString::fromUtf16(texts.name), QString::fromUtf16(texts.comment), ProgramPath(),
+                       QString::fromLatin1(kIconName), QString::fromLatin1(texts.categories)});
+    } catch (const calc::Error& error) {
+        failures += QString::fromStdString(error.message());
+    }
+    failures += iconFailures;
+    if (!failures.isEmpty()) Fail(failures);
 }
 
 }  // namespace
@@ -223,16 +370,20 @@ void CreateShortcut(const QString& folder, const ShortcutTexts& texts) {
 ScopedWriteFault::ScopedWriteFault(WriteStep step, int error) { gFault = {true, step, error}; }
 ScopedWriteFault::~ScopedWriteFault() { gFault = {}; }
 
-QString DesktopFolder() {
-    const QString folder = UserDirsDesktop();
-    return folder.isEmpty() ? QDir::homePath() + QStringLiteral("/Desktop") : folder;
+QByteArray HomeFolder() {
+    QByteArray home = qgetenv("HOME");
+    if (!home.startsWith('/')) home = UserDatabaseHome();
+    if (!home.startsWith('/'))
+        Fail(QStringLiteral("Cannot find the home folder: HOME holds no absolute path and the user database has none"));
+    return CleanPath(home);
 }
 
-QString ApplicationsFolder() { return MakeFolder(DataHome() + QStringLiteral("/applications")); }
-
-QString IconFolder(int size) {
-    return MakeFolder(DataHome() + QStringLiteral("/icons/hicolor/%1x%1/apps").arg(size));
+QByteArray DesktopFolder() {
+    const QByteArray folder = UserDirsDesktop();
+    return folder.isEmpty() ? Join(HomeFolder(), "/Desktop") : folder;
 }
+
+QByteArray ApplicationsFolder() { return MakeFolder(DataHome() + "/applications"); }
 
 QString DesktopEntryExec(const QString& programPath) {
     const QString unsafe = UnsafeProgramPath(programPath);
@@ -262,35 +413,24 @@ QString DesktopEntryText(const DesktopEntry& entry) {
     return text;
 }
 
-void WriteShortcut(const QString& file, const DesktopEntry& entry) {
+void WriteShortcut(const QByteArray& file, const DesktopEntry& entry) {
     const QString unsafe = UnsafeProgramPath(entry.programPath);
-    if (!unsafe.isEmpty()) FailShortcut(file, unsafe);
+    if (!unsafe.isEmpty()) Fail(ShortcutFailure(file, unsafe));
     const QString reason = ReplaceFile(file, DesktopEntryText(entry).toUtf8(), kShortcutMode);
-    if (!reason.isEmpty()) FailShortcut(file, reason);
+    if (!reason.isEmpty()) Fail(ShortcutFailure(file, reason));
 }
 
 void InstallIcons() {
-    for (const char* picture : kIconPictures) {
-        QFile source(QString::fromLatin1(picture));
-        if (!source.open(QIODevice::ReadOnly))
-            Fail(QStringLiteral("Cannot read the picture %1").arg(Quoted(source.fileName())));
-        QByteArray bytes = source.readAll();
-        QBuffer buffer(&bytes);
-        const QSize size = QImageReader(&buffer).size();
-        if (size.isEmpty()) Fail(QStringLiteral("Cannot read the picture %1").arg(Quoted(source.fileName())));
-        const QString file = IconFolder(size.width()) + u'/' + QString::fromLatin1(kIconName) + QStringLiteral(".png");
-        if (Holds(file, bytes)) continue;
-        const QString reason = ReplaceFile(file, bytes, kIconMode);
-        if (!reason.isEmpty()) Fail(QStringLiteral("Cannot write the icon %1: %2").arg(Quoted(file), reason));
-    }
+    const QStringList failures = InstallIconsUnder(DataHome());
+    if (!failures.isEmpty()) Fail(failures);
 }
 
 QString ProgramPath() { return QCoreApplication::applicationFilePath(); }
 
 void OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
-void CreateDesktopShortcut() { CreateShortcut(DesktopFolder(), kDesktopShortcut); }
+void CreateDesktopShortcut() { CreateShortcut(DesktopFolder, kDesktopShortcut); }
 
-void CreateStartMenuShortcut() { CreateShortcut(ApplicationsFolder(), kStartMenuShortcut); }
+void CreateStartMenuShortcut() { CreateShortcut(ApplicationsFolder, kStartMenuShortcut); }
 
 }  // namespace platform

@@ -132,4 +132,22 @@ TEST_F(FullDisk, AShortcutCommandKeepsTheOldEntryAndReportsTheFailure) {
     }
 }
 
+// Icons are tried, and reported, each on its own: a full disk before the first
+// command names the entry and both icons, each with the system's reason.
+TEST_F(FullDisk, BeforeTheIconsAreInstalledEveryFileIsReported) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const auto quoted = [](const QString& path) { return QString::fromStdString(calc::Quoted(path.toStdString())); };
+    const QString icons = disk_ + "/data/icons/hicolor";
+    Fill();
+    ui->expectBox();
+    ui->trigger("N1");
+    const auto seen = ui->boxes();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "Cannot write the shortcut " + quoted(desktop() + U("/Ферросчёт.desktop")) + ": " + reason +
+                                ".\nCannot write the icon " + quoted(icons + "/32x32/apps/ferroves.png") + ": " +
+                                reason + ".\nCannot write the icon " + quoted(icons + "/64x64/apps/ferroves.png") +
+                                ": " + reason + ".");
+    EXPECT_EQ(Listing(desktop()), QStringList{});
+}
+
 }  // namespace

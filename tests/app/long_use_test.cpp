@@ -1,5 +1,7 @@
 // Long use: a quantity field typed into and calculated all day keeps its
 // memory, and undo goes on working.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <cstddef>
@@ -38,8 +40,22 @@ protected:
         ui->type("Edit62", QString::number(i % 997 + 1));
         ui->click("Button63");
     }
+    // Replaces the field's text by pasting, as a user would; what follows the
+    // edit is left to the caller's processEvents.
+    void PasteKeys(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    void Paste(const QString& text) {
+        PasteKeys(text);
+        QApplication::processEvents();
+    }
     QLineEdit* edit = nullptr;
 };
+
+// A text of the old field limit's length, different for each n.
+QString LongText(int n) { return QString(32766, QChar(u'0' + n % 10)) + QChar(u'a' + n % 26); }
 
 // Qt would keep every edit for undo; typed all day, the field would grow
 // without end. Each round adds edits that an unbounded history would keep
@@ -80,6 +96,65 @@ TEST_F(LongUse, UndoWorksOnAfterTheHistoryStartsAfresh) {
     EXPECT_EQ(edit->text(), typed.left(typed.size() - 3) + "xy" + typed.right(3));
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), afterRound);
+}
+
+// Each paste over a long text puts both texts into the history, some 1 MB
+// here, also when it pastes the text the field already holds; kept for undo, a
+// hundred of them would take 100 MB.
+TEST_F(LongUse, PastingLongTextsAllDayKeepsTheMemory) {
+    const struct {
+        const char* label;
+        int (*text)(int i);  // the LongText of the i-th paste
+    } cases[] = {
+        {"a new text each time", [](int i) { return i; }},
+        {"the text the field holds", [](int) { return 7; }},
+    };
+    edit->setFocus(Qt::MouseFocusReason);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (int i = 0; i < 10; ++i) Paste(LongText(c.text(i)));
+        const std::size_t before = HeapInUse();
+        for (int i = 10; i < 100; ++i) Paste(LongText(c.text(i)));
+        const std::size_t after = HeapInUse();
+        EXPECT_EQ(edit->text(), LongText(c.text(99)));
+        EXPECT_LT(static_cast<long long>(after) - static_cast<long long>(before), 8 * 1024 * 1024)
+            << "heap in use went from " << before << " to " << after << " bytes";
+    }
+}
+
+// Bounded by size, the history still takes a long paste back, and when it
+// starts afresh the field keeps its text, cursor, selection and modified state.
+TEST_F(LongUse, ALongPasteCanBeUndoneAndTheHistoryStartsAfreshKeepingTheField) {
+    edit->setFocus(Qt::MouseFocusReason);
+    const QString start = edit->text();
+    Paste(LongText(1));
+    ASSERT_EQ(edit->text(), LongText(1));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), start);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edit->text(), LongText(1));
+    ASSERT_TRUE(edit->isUndoAvailable());
+
+    // The second long paste goes beyond the bound. Before the history is
+    // cleared, the end of the text is selected from the right.
+    const QString pasted = LongText(2);
+    PasteKeys(pasted);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_TRUE(edit->isUndoAvailable());
+    QApplication::processEvents();
+    EXPECT_FALSE(edit->isUndoAvailable());
+    EXPECT_EQ(edit->text(), pasted);
+    EXPECT_EQ(edit->selectedText(), pasted.right(3));
+    EXPECT_EQ(edit->cursorPosition(), pasted.size() - 3);
+    EXPECT_TRUE(edit->isModified());
+    // Shift+Right shrinks the selection from the cursor's end, as before.
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), pasted.right(2));
+    // Typing over the selection goes on from there, and can be undone.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, "y", Qt::NoModifier);
+    EXPECT_EQ(edit->text(), pasted.left(pasted.size() - 2) + "y");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), pasted);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the Qt defaults that would break it.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -267,6 +268,27 @@ TEST(Edit, WritingTheSameTextKeepsTheCursor) {
     EXPECT_EQ(edit.cursorPosition(), 2);
     edit.setText("1");
     EXPECT_EQ(edit.text(), "1");
+}
+
+// Qt's own limit of 32767 characters would cut a longer text without a word.
+TEST(Edit, TakesALongPasteWholeAndTypingGoesOnAfterIt) {
+    QWidget window;
+    auto* edit = new platform::TEdit("Edit1", "1", &window, {10, 10, 120, 21});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const qsizetype size : {qsizetype{32767}, qsizetype{32768}, qsizetype{100000}}) {
+        SCOPED_TRACE(size);
+        const QString text = QString(size - 1, u'0') + u'7';
+        QGuiApplication::clipboard()->setText(text);
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text().size(), size);
+        EXPECT_EQ(edit->text(), text);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, "5", Qt::NoModifier);
+        EXPECT_EQ(edit->text(), text + "5");
+    }
 }
 
 }  // namespace

@@ -10,13 +10,23 @@
 #include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <pwd.h>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -27,6 +37,7 @@ namespace {
 
 // gtest prints these readably; QString it prints byte by byte.
 std::string S(const QString& text) { return text.toStdString(); }
+std::string S(const QByteArray& bytes) { return bytes.toStdString(); }
 std::vector<std::string> S(const QStringList& texts) {
     std::vector<std::string> out;
     for (const QString& text : texts) out.push_back(text.toStdString());
@@ -285,12 +296,12 @@ protected:
 TEST_F(DesktopCommandTest, EachCommandWritesItsOwnEntryInItsOwnFolder) {
     // The applications folder does not exist yet: the start-menu command makes it.
     ASSERT_FALSE(QFileInfo::exists(Applications()));
-    EXPECT_EQ(S(platform::DesktopFolder()), S(desktop_));
+    EXPECT_EQ(S(platform::DesktopFolder()), S(QFile::encodeName(desktop_)));
     for (const Command& command : Commands()) {
         SCOPED_TRACE(command.label);
         ASSERT_NO_THROW(command.run());
     }
-    EXPECT_EQ(S(platform::ApplicationsFolder()), S(Applications()));
+    EXPECT_EQ(S(platform::ApplicationsFolder()), S(QFile::encodeName(Applications())));
     for (const Command& command : Commands()) {
         SCOPED_TRACE(command.label);
         EXPECT_EQ(S(Listing(command.folder)), S(QStringList{command.file}));
@@ -462,7 +473,7 @@ TEST_F(DesktopShortcutTest, AnyProgramPathStaysOneArgument) {
         const Parsed exec = SplitExec(platform::DesktopEntryExec(path));
         EXPECT_EQ(S(exec.error), "") << S(platform::DesktopEntryExec(path));
         EXPECT_EQ(S(exec.values), S(QStringList{path}));
-        ASSERT_NO_THROW(platform::WriteShortcut(file, {"Ферровес", "Масса проката", path, {}, {}}));
+        ASSERT_NO_THROW(platform::WriteShortcut(QFile::encodeName(file), {"Ферровес", "Масса проката", path, {}, {}}));
         ExpectEntry(file, {"Ферровес", "Масса проката", path, {}, {}});
     }
 }
@@ -475,7 +486,8 @@ TEST_F(DesktopShortcutTest, NamesAndCommentsKeepEveryCharacter) {
         SCOPED_TRACE(S(text));
         const Expected entry{text, "Comment: " + text, "/usr/bin/ferroves", " icon " + text, {}};
         ASSERT_NO_THROW(
-            platform::WriteShortcut(file, {entry.name, entry.comment, entry.program, entry.icon, entry.categories}));
+            platform::WriteShortcut(QFile::encodeName(file),
+                                    {entry.name, entry.comment, entry.program, entry.icon, entry.categories}));
         ExpectEntry(file, entry);
     }
 }
@@ -487,7 +499,7 @@ TEST_F(DesktopShortcutTest, PathsThatCannotBeSpeltAreRefusedWithoutWriting) {
         SCOPED_TRACE(S(path));
         EXPECT_THROW(platform::DesktopEntryExec(path), calc::Error);
         try {
-            platform::WriteShortcut(file, {"Ферровес", "Ферровес", path, {}, {}});
+            platform::WriteShortcut(QFile::encodeName(file), {"Ферровес", "Ферровес", path, {}, {}});
             ADD_FAILURE() << "no error";
         } catch (const calc::Error& error) {
             EXPECT_TRUE(QString::fromStdString(error.message()).contains(Quoted(file) + ": ")) << error.message();
@@ -543,8 +555,11 @@ TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
     for (const auto& [file, picture] : Icons(data_)) EXPECT_EQ(S(Listing(QFileInfo(file).path())), S(QStringList{"ferroves.png"}));
 }
 
-TEST_F(DesktopCommandTest, AFailedIconWriteIsReportedBeforeTheEntryIsTouched) {
+// When no write succeeds, the old entry stays and the box names the entry and
+// every icon, each with the system's reason.
+TEST_F(DesktopCommandTest, AFailedIconWriteIsReportedWithTheEntryItKeptFromBeingWritten) {
     ASSERT_TRUE(QDir().mkpath(Applications()));
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
     for (const Command& command : Commands()) {
         SCOPED_TRACE(command.label);
         QDir(data_ + "/icons").removeRecursively();
@@ -555,11 +570,60 @@ TEST_F(DesktopCommandTest, AFailedIconWriteIsReportedBeforeTheEntryIsTouched) {
             command.run();
             ADD_FAILURE() << "no error";
         } catch (const calc::Error& error) {
-            EXPECT_EQ(error.message(), S("Cannot write the icon " + Quoted(Icons(data_)[0].first) + ": " +
-                                         QString::fromLocal8Bit(std::strerror(ENOSPC))));
+            EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " + reason + ".\n" +
+                                         "Cannot write the icon " + Quoted(Icons(data_)[0].first) + ": " + reason +
+                                         ".\n" + "Cannot write the icon " + Quoted(Icons(data_)[1].first) + ": " +
+                                         reason));
         }
         EXPECT_EQ(ReadFile(file), "old\n");
-        EXPECT_EQ(S(Listing(QFileInfo(Icons(data_)[0].first).path())), S(QStringList{}));
+        for (const auto& [icon, picture] : Icons(data_))
+            EXPECT_EQ(S(Listing(QFileInfo(icon).path())), S(QStringList{}));
+    }
+}
+
+// An icon that cannot be written keeps neither the entry nor the other icon
+// from being written; the box names the icon file itself.
+TEST_F(DesktopCommandTest, AnIconThatCannotBeWrittenLeavesTheEntryWritten) {
+    ASSERT_TRUE(QDir().mkpath(Applications()));
+    const QString icon = Icons(data_)[0].first;
+    const QString sizeFolder = QFileInfo(QFileInfo(icon).path()).path();
+    struct Case {
+        const char* label;
+        std::function<void()> block;
+        QString reason;  // empty: any reason the system gives
+    };
+    const std::vector<Case> cases = {
+        {"a folder in the icon's place", [&] { ASSERT_TRUE(QDir().mkpath(icon + "/inside")); },
+         QString::fromLocal8Bit(std::strerror(EISDIR))},
+        {"a file in the place of the icon's folders", [&] {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(sizeFolder).path()));
+             ASSERT_TRUE(WriteText(sizeFolder, "a file\n"));
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        for (const Command& command : Commands()) {
+            SCOPED_TRACE(testing::Message() << c.label << ", " << command.label);
+            QDir(data_ + "/icons").removeRecursively();
+            QFile::remove(command.folder + "/" + command.file);
+            c.block();
+            try {
+                command.run();
+                ADD_FAILURE() << "no error";
+            } catch (const calc::Error& error) {
+                const QString message = QString::fromStdString(error.message());
+                const QString named = "Cannot write the icon " + Quoted(icon) + ": ";
+                if (c.reason.isEmpty()) {
+                    EXPECT_TRUE(message.startsWith(named) && message.size() > named.size()) << error.message();
+                    EXPECT_FALSE(message.contains(u'\n')) << error.message();
+                } else {
+                    EXPECT_EQ(S(message), S(named + c.reason));
+                }
+            }
+            ExpectEntry(command.folder + "/" + command.file, command.entry);
+            EXPECT_EQ(ReadFile(Icons(data_)[1].first), Icons(data_)[1].second);
+        }
+        QFile::remove(sizeFolder);
     }
 }
 
@@ -622,6 +686,351 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
     // QTemporaryDir must be able to remove them.
     QFile::setPermissions(readOnlyApplications, writable);
     QFile::setPermissions(readOnly, writable);
+}
+
+// user-dirs.dirs is written to be sourced by the shell: blanks before a line,
+// the value in double quotes with the shell's escapes in them.
+TEST_F(DesktopShortcutTest, UserDirsLinesAreReadAsTheShellReadsThem) {
+    const QByteArray home = QFile::encodeName(home_);
+    const QByteArray fallback = home + "/Desktop";
+    const struct {
+        const char* label;
+        QByteArray text;
+        QByteArray folder;
+    } cases[] = {
+        {"plain", "XDG_DESKTOP_DIR=\"$HOME/Стол\"\n", home + "/Стол"},
+        {"blanks before the line", "   XDG_DESKTOP_DIR=\"$HOME/Стол\"\n", home + "/Стол"},
+        {"a tab before the line", "\t XDG_DESKTOP_DIR=\"/srv/стол\"\n", "/srv/стол"},
+        {"escaped quotes", "XDG_DESKTOP_DIR=\"$HOME/say \\\"hi\\\"\"\n", home + "/say \"hi\""},
+        {"escaped backslashes", "XDG_DESKTOP_DIR=\"/a\\\\b\\\\\\\\c\"\n", "/a\\b\\\\c"},
+        {"escaped dollar and backquote", "XDG_DESKTOP_DIR=\"$HOME/\\$5 \\`x\\`\"\n", home + "/$5 `x`"},
+        {"other backslashes stay", "XDG_DESKTOP_DIR=\"/a\\b\\n\"\n", "/a\\b\\n"},
+        {"an escaped $HOME is no home", "XDG_DESKTOP_DIR=\"\\$HOME/Стол\"\n", fallback},
+        {"the home itself", "XDG_DESKTOP_DIR=\"$HOME\"\n", home},
+        {"trailing slashes", "XDG_DESKTOP_DIR=\"$HOME/Стол//\"\n", home + "/Стол"},
+        {"without quotes", "XDG_DESKTOP_DIR=/srv/стол\n", "/srv/стол"},
+        {"carriage return", "XDG_DESKTOP_DIR=\"/srv/стол\"\r\n", "/srv/стол"},
+        {"no newline at the end", "XDG_DESKTOP_DIR=\"/srv/стол\"", "/srv/стол"},
+        {"a comment", "# XDG_DESKTOP_DIR=\"/srv/стол\"\n", fallback},
+        {"another folder", "XDG_DOWNLOAD_DIR=\"/srv/стол\"\n", fallback},
+        {"relative", "XDG_DESKTOP_DIR=\"Стол\"\n", fallback},
+        {"$HOME without a slash", "XDG_DESKTOP_DIR=\"$HOMEСтол\"\n", fallback},
+        {"the last line counts", "XDG_DESKTOP_DIR=\"/srv/a\"\n  XDG_DESKTOP_DIR=\"/srv/b\"\n", "/srv/b"},
+        {"a later relative line cancels", "XDG_DESKTOP_DIR=\"/srv/a\"\nXDG_DESKTOP_DIR=\"b\"\n", fallback},
+        {"bytes that are not UTF-8", "XDG_DESKTOP_DIR=\"$HOME/\xff\xfe\"\n", home + "/\xff\xfe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(WriteText(config_ + "/user-dirs.dirs", c.text));
+        EXPECT_EQ(S(platform::DesktopFolder()), S(c.folder));
+    }
+}
+
+// Writes into the named FIFO whenever someone opens it for reading, which lets
+// a reader stuck in open() go on; says whether that ever happened.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QByteArray& fifo)
+        : thread_([this, fifo] {
+              while (!done_) {
+                  const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      opened_ = true;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          }) {}
+    ~FifoWatch() { Stop(); }
+    bool Opened() {
+        Stop();
+        return opened_;
+    }
+
+private:
+    void Stop() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    std::atomic<bool> done_{false};
+    std::atomic<bool> opened_{false};
+    std::thread thread_;
+};
+
+// A user-dirs.dirs that is no plain file, or too big for one, is not read: the
+// desktop folder is then the one under the home, as with no file at all.
+TEST_F(DesktopCommandTest, AUserDirsThatIsNoPlainFileIsNotRead) {
+    const QString file = config_ + "/user-dirs.dirs";
+    const QString fifo = root_.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+    const QString homeDesktop = home_ + "/Desktop";
+    ASSERT_TRUE(QDir().mkpath(homeDesktop));
+    const QByteArray line = "XDG_DESKTOP_DIR=\"" + QFile::encodeName(desktop_) + "\"\n";
+    // The line, filled up with comments to the given size.
+    const auto sized = [&](qsizetype size) {
+        QByteArray text = line;
+        while (text.size() < size) text += QByteArray(std::min<qsizetype>(80, size - text.size()) - 1, '#') + '\n';
+        return text;
+    };
+    struct Case {
+        const char* label;
+        std::function<void()> make;
+        QString watched;  // a FIFO that must not be opened; empty for none
+        QString folder;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); }, file, homeDesktop},
+        {"a link to a FIFO", [&] { ASSERT_TRUE(QFile::link(fifo, file)); }, fifo, homeDesktop},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(file)); }, {}, homeDesktop},
+        {"beyond the size limit", [&] { ASSERT_TRUE(WriteText(file, sized(platform::kConfigFileLimit + 1))); }, {},
+         homeDesktop},
+        {"at the size limit", [&] { ASSERT_TRUE(WriteText(file, sized(platform::kConfigFileLimit))); }, {}, desktop_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(file).removeRecursively();
+        ::unlink(QFile::encodeName(file).constData());
+        c.make();
+        const Command command = CommandsIn(c.folder, Applications()).front();
+        ASSERT_EQ(std::string(command.label), "desktop");
+        QFile::remove(command.folder + "/" + command.file);
+        std::optional<FifoWatch> watch;
+        if (!c.watched.isEmpty()) watch.emplace(QFile::encodeName(c.watched));
+        EXPECT_EQ(S(platform::DesktopFolder()), S(QFile::encodeName(c.folder)));
+        ASSERT_NO_THROW(command.run());
+        if (watch) {
+            EXPECT_FALSE(watch->Opened()) << "the FIFO was opened for reading";
+        }
+        ExpectEntry(command.folder + "/" + command.file, command.entry);
+    }
+}
+
+// The home the user database gives the real user, as a shell would find it.
+std::optional<QByteArray> DatabaseHome() {
+    const struct passwd* entry = ::getpwuid(::getuid());
+    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/') return std::nullopt;
+    return QFile::encodeName(QDir::cleanPath(QFile::decodeName(entry->pw_dir)));
+}
+
+// The values of HOME that name no home folder of an absolute path.
+struct UnusableHome {
+    const char* label;
+    std::optional<QByteArray> value;  // none: unset
+};
+const UnusableHome kUnusableHomes[] = {
+    {"unset", std::nullopt}, {"empty", QByteArray("")}, {"relative", QByteArray("home")},
+    {"starting with a dot", QByteArray("./home")}, {"a tilde", QByteArray("~")},
+};
+
+void SetHome(const std::optional<QByteArray>& value) {
+    if (value)
+        qputenv("HOME", *value);
+    else
+        qunsetenv("HOME");
+}
+
+// Only reads: the real user's home is not the tests' to write into.
+TEST_F(DesktopShortcutTest, AHomeVariableWithoutAnAbsolutePathGivesWayToTheUserDatabase) {
+    QFile::remove(config_ + "/user-dirs.dirs");
+    const std::optional<QByteArray> home = DatabaseHome();
+    for (const UnusableHome& c : kUnusableHomes) {
+        SCOPED_TRACE(c.label);
+        SetHome(c.value);
+        if (!home) {
+            EXPECT_THROW(platform::DesktopFolder(), calc::Error);
+            continue;
+        }
+        EXPECT_EQ(S(platform::HomeFolder()), S(*home));
+        EXPECT_EQ(S(platform::DesktopFolder()), S(*home + "/Desktop"));
+    }
+}
+
+// For the life of the object the user database gives the real user the home
+// given (any bytes, empty for none): a copy of the passwd file with only that
+// user is bound over /etc/passwd in a mount namespace of this thread's own.
+// Needs root and a runner that lets it unshare; otherwise Ok() is false.
+class ScopedUserDatabase {
+public:
+    ScopedUserDatabase(const QString& folder, const QByteArray& home) {
+        if (::geteuid() != 0) {
+            why_ = "binding over /etc/passwd needs root";
+            return;
+        }
+        const QByteArray file = QFile::encodeName(folder + "/passwd");
+        const QByteArray entry = "ferroves:x:" + QByteArray::number(::getuid()) + ':' +
+                                 QByteArray::number(::getgid()) + "::" + home + ":/bin/sh\n";
+        std::ofstream(file.constData(), std::ios::binary) << entry.toStdString();
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(file.constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0) {
+            why_ = std::string("cannot bind over /etc/passwd here: ") + std::strerror(errno);
+            return;
+        }
+        bound_ = true;
+    }
+    ~ScopedUserDatabase() {
+        if (bound_) ::umount2("/etc/passwd", MNT_DETACH);
+    }
+    bool Ok() const { return bound_; }
+    const std::string& Why() const { return why_; }
+
+private:
+    bool bound_ = false;
+    std::string why_;
+};
+
+// With no usable HOME the commands write under the user database's home, and
+// nothing under the current folder or the root of the file system.
+TEST_F(DesktopCommandTest, WithoutAUsableHomeVariableTheCommandsWriteUnderTheUserDatabasesHome) {
+    const QString home = root_.filePath("database home");
+    ASSERT_TRUE(QDir().mkpath(home + "/Desktop"));
+    const QString current = root_.filePath("current");
+    ASSERT_TRUE(QDir().mkpath(current));
+    ASSERT_TRUE(QDir::setCurrent(current));
+    ScopedUserDatabase database(root_.path(), QFile::encodeName(home));
+    if (!database.Ok()) GTEST_SKIP() << database.Why();
+    const bool rootHadLocal = QFileInfo::exists("/.local");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const QString data = home + "/.local/share";
+    for (const UnusableHome& c : kUnusableHomes) {
+        SCOPED_TRACE(c.label);
+        SetHome(c.value);
+        QDir(home + "/.local").removeRecursively();
+        for (const Command& command : CommandsIn(home + "/Desktop", data + "/applications")) {
+            SCOPED_TRACE(command.label);
+            QFile::remove(command.folder + "/" + command.file);
+            ASSERT_NO_THROW(command.run());
+            ExpectEntry(command.folder + "/" + command.file, command.entry);
+        }
+        for (const auto& [file, picture] : Icons(data)) EXPECT_EQ(ReadFile(file), picture);
+        EXPECT_EQ(S(Listing(current)), S(QStringList{}));
+        EXPECT_EQ(QFileInfo::exists("/.local"), rootHadLocal);
+    }
+}
+
+// With neither HOME nor the user database naming a home, a command that needs
+// it says so and writes nothing at all.
+TEST_F(DesktopShortcutTest, WithNoHomeAnywhereACommandThatNeedsOneWritesNothing) {
+    const QString current = root_.filePath("current");
+    ASSERT_TRUE(QDir().mkpath(current));
+    ASSERT_TRUE(QDir::setCurrent(current));
+    for (const QByteArray& databaseHome : {QByteArray(""), QByteArray("relative")}) {
+        SCOPED_TRACE("database home \"" + databaseHome.toStdString() + "\"");
+        ScopedUserDatabase database(root_.path(), databaseHome);
+        if (!database.Ok()) GTEST_SKIP() << database.Why();
+        const bool rootHadLocal = QFileInfo::exists("/.local");
+        struct Case {
+            const char* label;
+            void (*run)();
+            bool xdgFolders;  // XDG_DATA_HOME and XDG_CONFIG_HOME set, user-dirs.dirs under $HOME
+        };
+        const Case cases[] = {
+            {"desktop", platform::CreateDesktopShortcut, false},
+            {"start menu", platform::CreateStartMenuShortcut, false},
+            {"desktop under $HOME of user-dirs.dirs", platform::CreateDesktopShortcut, true},
+        };
+        for (const UnusableHome& home : kUnusableHomes) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << "HOME " << home.label << ", " << c.label);
+                SetHome(home.value);
+                if (c.xdgFolders) {
+                    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
+                    qputenv("XDG_DATA_HOME", QFile::encodeName(data_));
+                    SetDesktopFolder("$HOME/Desktop");
+                } else {
+                    qunsetenv("XDG_CONFIG_HOME");
+                    qunsetenv("XDG_DATA_HOME");
+                }
+                try {
+                    c.run();
+                    ADD_FAILURE() << "no error";
+                } catch (const calc::Error& error) {
+                    EXPECT_EQ(error.message(), "Cannot find the home folder: HOME holds no absolute path and the "
+                                               "user database has none");
+                }
+                EXPECT_EQ(S(Listing(current)), S(QStringList{}));
+                EXPECT_FALSE(QFileInfo::exists(data_));
+                EXPECT_EQ(QFileInfo::exists("/.local"), rootHadLocal);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Folder names that are not UTF-8: written as the bytes they are.
+
+QByteArray Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "(unreadable)";
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+std::vector<std::string> ByteListing(const QByteArray& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.toStdString(), error))
+        names.push_back(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(DesktopShortcutTest, FolderNamesThatAreNotUtf8AreWrittenAsTheyAre) {
+    const QByteArray root = QFile::encodeName(root_.path());
+    struct Case {
+        const char* label;
+        QByteArray home;
+        QByteArray config;    // XDG_CONFIG_HOME; empty: unset
+        QByteArray data;      // XDG_DATA_HOME; empty: unset
+        QByteArray userDirs;  // the line of user-dirs.dirs; empty: none
+        QByteArray desktop;   // where the desktop entry goes
+        QByteArray dataHome;  // where the start-menu entry and the icons go
+    };
+    const QByteArray home = root + "/home\xff\xfe";
+    const std::vector<Case> cases = {
+        {"home", home, {}, {}, {}, home + "/Desktop", home + "/.local/share"},
+        {"home with user-dirs.dirs", home, {}, {}, "XDG_DESKTOP_DIR=\"$HOME/\xd0\xa1\xff\"\n", home + "/\xd0\xa1\xff",
+         home + "/.local/share"},
+        {"XDG folders", root + "/home", root + "/config\xc0", root + "/data\xe9",
+         "XDG_DESKTOP_DIR=\"" + root + "/desk\xe9\"\n", root + "/desk\xe9", root + "/data\xe9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::vector<std::string> before = ByteListing(root);
+        qputenv("HOME", c.home);
+        for (const auto& [variable, value] : {std::pair{"XDG_CONFIG_HOME", c.config}, {"XDG_DATA_HOME", c.data}}) {
+            if (value.isEmpty())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+        }
+        std::filesystem::create_directories(c.desktop.toStdString());
+        if (!c.userDirs.isEmpty()) {
+            const QByteArray config = c.config.isEmpty() ? c.home + "/.config" : c.config;
+            std::filesystem::create_directories(config.toStdString());
+            std::ofstream((config + "/user-dirs.dirs").toStdString(), std::ios::binary) << c.userDirs.toStdString();
+        }
+        std::vector<std::string> made = before;  // and the folders the case names
+        for (const QByteArray& folder : {c.home, c.config, c.data, c.desktop})
+            if (folder.startsWith(root + '/'))
+                made.push_back(folder.mid(root.size() + 1).split('/').front().toStdString());
+        std::sort(made.begin(), made.end());
+        made.erase(std::unique(made.begin(), made.end()), made.end());
+
+        EXPECT_EQ(S(platform::DesktopFolder()), S(c.desktop));
+        ASSERT_NO_THROW(platform::CreateDesktopShortcut());
+        ASSERT_NO_THROW(platform::CreateStartMenuShortcut());
+        const QByteArray desktopEntry = platform::DesktopEntryText(
+            {"Ферросчёт", "Ферросчёт Zidizav К.Л.", platform::ProgramPath(), "ferroves", ""}).toUtf8();
+        const QByteArray startMenuEntry = platform::DesktopEntryText(
+            {"Ферровес", "Ферровес", platform::ProgramPath(), "ferroves", "Utility;Calculator;"}).toUtf8();
+        EXPECT_EQ(Bytes((c.desktop + "/Ферросчёт.desktop").toStdString()), desktopEntry);
+        EXPECT_EQ(Bytes((c.dataHome + "/applications/Ферровес.desktop").toStdString()), startMenuEntry);
+        const QByteArray icons = c.dataHome + "/icons/hicolor";
+        EXPECT_EQ(Bytes((icons + "/32x32/apps/ferroves.png").toStdString()), Resource("icon.png"));
+        EXPECT_EQ(Bytes((icons + "/64x64/apps/ferroves.png").toStdString()), Resource("icon@2x.png"));
+        EXPECT_EQ(ByteListing(root), made) << "nothing beside the folders named";
+        std::filesystem::remove_all(c.home.toStdString());
+    }
 }
 
 TEST(DesktopOpenUrlTest, TheAddressGoesToTheDesktopHandler) {
