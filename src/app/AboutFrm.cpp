@@ -2,48 +2,15 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <algorithm>
 
 #include "platform/bevel.h"
+#include "platform/rotlabel.h"
 #include "platform/controls.h"
 #include "platform/dispatch.h"
 #include "platform/hotlink.h"
 #include "platform/placement.h"
 #include "platform/scrolltext.h"
-
-// ---- TabcRotLabel ----
-
-TabcRotLabel::TabcRotLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setAlignment(Qt::AlignCenter);
-}
-
-void TabcRotLabel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setFont(font());
-    const QRect r = contentsRect();
-    // The light edge below and right makes the letters look pressed in; the
-    // letters themselves keep the text colour, so they read as live text.
-    p.setPen(palette().color(QPalette::Light));
-    p.drawText(r.translated(1, 1), int(alignment()), text());
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(r, int(alignment()), text());
-}
-
-// ---- TBevelPanel ----
-
-TBevelPanel::TBevelPanel(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::NoFrame);
-    setContentsMargins(2, 2, 2, 2);
-}
-
-void TBevelPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QColor light = palette().color(QPalette::Light);
-    const QColor dark = palette().color(QPalette::Dark);
-    platform::DrawBevel(p, rect(), dark, light);                        // outer, lowered
-    platform::DrawBevel(p, rect().adjusted(1, 1, -1, -1), light, dark);  // inner, raised
-}
 
 // ---- TAboutBox ----
 
@@ -96,10 +63,10 @@ void TAboutBox::setVisible(bool visible) {
 // but opened, if ever, from the menu.
 void TAboutBox::ensureBuilt() {
     if (OKButton) return;
-    Panel1 = new TBevelPanel(this);
+    Panel1 = new platform::TBevelPanel(this);
     platform::Place(Panel1, QStringLiteral("Panel1"), QRect(8, 8, 305, 289));
 
-    abcRotLabel1 = new TabcRotLabel(QStringLiteral("Ферровес"), Panel1);
+    abcRotLabel1 = new platform::TabcRotLabel(QStringLiteral("Ферровес"), Panel1);
     platform::Place(abcRotLabel1, QStringLiteral("abcRotLabel1"), QRect(7, 8, 288, 27));
     QFont heading = font();
     heading.setPixelSize(19);

@@ -3,10 +3,10 @@
 // program's web page and OK.
 
 #include <QDialog>
-#include <QFrame>
-#include <QLabel>
 
 namespace platform {
+class TabcRotLabel;
+class TBevelPanel;
 class TBUHotLink;
 class TBUScrollText;
 class TButton;
@@ -16,27 +16,6 @@ class TLabel;
 // The program's web page, opened by the About box's link.
 inline constexpr const char* kProgramPageUrl = "https://ferroves.example.org/";
 
-// A heading drawn with a lowered emboss: a light copy below and right of the
-// letters, so they look pressed into the face.
-class TabcRotLabel : public QLabel {
-    Q_OBJECT
-public:
-    TabcRotLabel(const QString& text, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A panel with a lowered outer and a raised inner bevel.
-class TBevelPanel : public QFrame {
-    Q_OBJECT
-public:
-    explicit TBevelPanel(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
@@ -45,8 +24,8 @@ public:
     explicit TAboutBox(QWidget* parent);
 
     // Built at the first showing (or by ensureBuilt); nullptr until then.
-    TBevelPanel* Panel1 = nullptr;
-    TabcRotLabel* abcRotLabel1 = nullptr;
+    platform::TBevelPanel* Panel1 = nullptr;
+    platform::TabcRotLabel* abcRotLabel1 = nullptr;
     platform::TBUScrollText* BUScrollText1 = nullptr;
     platform::TLabel* Version = nullptr;
     platform::TBUHotLink* BUHotLink1 = nullptr;

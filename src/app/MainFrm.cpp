@@ -67,7 +67,7 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     RxGIFAnimator2->setCursor(Qt::PointingHandCursor);
     RxGIFAnimator2->setToolTip(U("ТКФ ВЕЛТА в интернете"));
     RxGIFAnimator2->setStatusTip(U("ТКФ ВЕЛТА в интернете"));
-    RxGIFAnimator2->onClick = [this] { platform::Dispatch([this] { RxGIFAnimator2Click(); }); };
+    RxGIFAnimator2->onClick = [this] { RxGIFAnimator2Click(); };
 
     StatusBar1 = new platform::TStatusBar(QStringLiteral("StatusBar1"), this);
     StatusBar1->setFixedHeight(19);

@@ -16,4 +16,17 @@ void DrawBevel(QPainter& painter, QRect r, const QColor& topLeft, const QColor& 
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
+TBevelPanel::TBevelPanel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::NoFrame);
+    setContentsMargins(2, 2, 2, 2);
+}
+
+void TBevelPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    DrawBevel(p, rect(), dark, light);                        // outer, lowered
+    DrawBevel(p, rect().adjusted(1, 1, -1, -1), light, dark);  // inner, raised
+}
+
 }  // namespace platform

@@ -8,15 +8,13 @@ TClickLabel::TClickLabel(const QString& name, const QString& caption, QWidget* p
     : TLabel(name, caption, parent, bounds) {}
 
 void TClickLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
     event->accept();
 }
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
     event->accept();
-    if (click) Dispatch(onClick);
+    if (click_.release(event, this)) Dispatch(onClick);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // A label that takes clicks.
 
+#include "platform/click.h"
 #include "platform/controls.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace platform

@@ -42,15 +42,13 @@ void TBUHotLink::hideEvent(QHideEvent* event) {
 }
 
 void TBUHotLink::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
     event->accept();
 }
 
 void TBUHotLink::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) pressed_ = false;
     event->accept();
-    if (clicked) Dispatch([this] { click(); });
+    if (click_.release(event, this)) Dispatch([this] { click(); });
 }
 
 }  // namespace platform

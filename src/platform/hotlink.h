@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include "platform/click.h"
+
 namespace platform {
 
 class TBUHotLink : public QLabel {
@@ -31,7 +33,7 @@ private:
 
     QUrl url_;
     bool hovered_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace platform

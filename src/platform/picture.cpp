@@ -114,15 +114,13 @@ void TRxGIFAnimator::paintEvent(QPaintEvent*) {
 }
 
 void TRxGIFAnimator::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
     event->accept();
 }
 
 void TRxGIFAnimator::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) pressed_ = false;
     event->accept();
-    if (clicked && onClick) onClick();
+    if (click_.release(event, this)) Dispatch(onClick);
 }
 
 }  // namespace platform

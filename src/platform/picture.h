@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QWidget>
-#include <functional>
+
+#include "platform/click.h"
+#include "platform/dispatch.h"
 
 namespace platform {
 
@@ -22,7 +24,7 @@ public:
     // What is drawn at the given device pixel ratio.
     QImage imageFor(qreal devicePixelRatio) const;
 
-    std::function<void()> onClick;
+    Handler onClick;  // run through Dispatch
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,7 +34,7 @@ protected:
 private:
     QString path_;
     mutable QImage images_[2];  // 1x and 2x, read when first needed
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // Reads a picture file: the pre-decoded pixels when they exist, else the PNG.

@@ -28,9 +28,14 @@ void TBUScrollingLabel::step() {
     setText(direction_ == sdRightToLeft ? shown.mid(1) + shown.front() : shown.back() + shown.chopped(1));
 }
 
+void TBUScrollingLabel::mousePressEvent(QMouseEvent* event) {
+    click_.press(event);
+    QLabel::mousePressEvent(event);
+}
+
 void TBUScrollingLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Dispatch(onClick);
+    if (click_.release(event, this)) Dispatch(onClick);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "platform/click.h"
 #include "platform/dispatch.h"
 
 namespace platform {
@@ -29,9 +30,11 @@ public:
     Handler onClick;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    ClickTracker click_;
     ScrollDirection direction_ = sdRightToLeft;
     QTimer timer_;
 };
