@@ -33,14 +33,23 @@ void Print(const char* name, QWidget* w) {
     std::fflush(stdout);
 }
 
-// Shows the window, lets the window system settle it and prints where it is.
-bool ShowAndPrint(const char* name, QWidget* w) {
-    w->show();
+// Waits until the window is shown and framed (a busy window manager frames it
+// late), then lets the window system settle it.
+bool Shown(const char* name, QWidget* w) {
     if (!QTest::qWaitForWindowExposed(w)) {
         std::fprintf(stderr, "%s not exposed\n", name);
         return false;
     }
+    if (!QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, 3000))
+        std::fprintf(stderr, "%s not framed\n", name);
     Settle();
+    return true;
+}
+
+// Shows the window and prints where it is once settled.
+bool ShowAndPrint(const char* name, QWidget* w) {
+    w->show();
+    if (!Shown(name, w)) return false;
     Print(name, w);
     return true;
 }
@@ -72,8 +81,7 @@ bool Moves() {
     MoveBy("main-moved", Form5, {40, 30});
     for (const auto& [action, name] : {std::pair{"N5", "main-on-top"}, std::pair{"N7", "main-off-top"}}) {
         Form5->findChild<QAction*>(QString::fromLatin1(action))->trigger();
-        if (!QTest::qWaitForWindowExposed(Form5)) return false;
-        Settle();
+        if (!Shown(name, Form5)) return false;
         Print(name, Form5);
     }
     return true;
