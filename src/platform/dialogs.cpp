@@ -102,7 +102,8 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, Sta
 }
 
 int MessageBox::WidthForTitle(const QString& title) {
-    return static_cast<int>(std::ceil(1.3 * QFontMetricsF(QApplication::font()).horizontalAdvance(title))) + 100;
+    // Openbox's title bar, for one, holds an icon and three buttons, about 110 px.
+    return static_cast<int>(std::ceil(1.3 * QFontMetricsF(QApplication::font()).horizontalAdvance(title))) + 120;
 }
 
 bool MessageBox::event(QEvent* event) {

@@ -18,7 +18,8 @@ class MessageBox : public QMessageBox {
 public:
     MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner);
 
-    // The least width for a title: 1.3 times its width in the program's font, plus 100.
+    // The least width for a title: 1.3 times its width in the program's font, and
+    // room for a title bar's icon and buttons.
     static int WidthForTitle(const QString& title);
 
 protected:
