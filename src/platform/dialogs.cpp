@@ -65,8 +65,9 @@ QMargins FrameAround(const QWidget* box) {
     return {};
 }
 
-}  // namespace
-
+// The text with a zero-width space between the characters of every run that
+// cannot be broken and is wider than `width` in those metrics, so that it wraps
+// anywhere; a text without such a run comes back as it is.
 QString WrappableAnywhere(const QString& text, const QFontMetrics& metrics, int width) {
     QString out;
     bool changed = false;
@@ -92,6 +93,8 @@ QString WrappableAnywhere(const QString& text, const QFontMetrics& metrics, int 
     }
     return changed ? out : text;
 }
+
+}  // namespace
 
 MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner)
     : QMessageBox(icon, title, QString(), buttons, owner) {

@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QString>
 
-class QFontMetrics;
-
 namespace platform {
 
 // The program's message box: its text shown as plain text, the platform's English
@@ -31,11 +29,6 @@ private:
     bool fitting_ = false;
     bool scrolling_ = false;
 };
-
-// The text with a zero-width space between the characters of every run that
-// cannot be broken and is wider than `width` in those metrics, so that it wraps
-// anywhere; a text without such a run comes back as it is.
-QString WrappableAnywhere(const QString& text, const QFontMetrics& metrics, int width);
 
 // A message box component with fixed text and title (no visible area of its own).
 class TBUMessageBox : public QObject {
