@@ -197,15 +197,7 @@ void TForm5::N1Click() { platform::CreateDesktopShortcut(); }
 
 void TForm5::N4Click() { platform::CreateStartMenuShortcut(); }
 
-void TForm5::setStayOnTop(bool on) {
-    const bool visible = isVisible();
-    const QPoint at = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible) {
-        move(at);
-        show();
-    }
-}
+void TForm5::setStayOnTop(bool on) { platform::SetWindowFlagInPlace(this, Qt::WindowStaysOnTopHint, on); }
 
 void TForm5::N5Click() {
     setStayOnTop(true);

@@ -19,6 +19,7 @@ void InitApplication() {
     // Qt switched LC_NUMERIC to the user's locale; numbers are ours to read and write.
     std::setlocale(LC_NUMERIC, "C");
     platform::FollowSystemDecimalSeparator();
+    platform::TranslateQt();
     QApplication::setFont(ProgramFont());
 }
 

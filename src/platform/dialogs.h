@@ -1,11 +1,34 @@
 #pragma once
-// Modal boxes: the shared warning box and the question dialog.
+// Modal boxes: the shared warning box, the error box and the question dialog.
 
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 
 namespace platform {
+
+// The program's message box: its text shown as plain text, the platform's English
+// button captions, no icons on its buttons. It is at least as wide as its title
+// needs in a window manager's bolder title font, with room for its icon and
+// buttons; a run of text too wide for it is wrapped anywhere, and it stays within
+// the screen, a text taller than the screen scrolling in its place.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner);
+
+    // The least width for a title: 1.3 times its width in the program's font, and
+    // room for a title bar's icon and buttons.
+    static int WidthForTitle(const QString& title);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void fit();
+    void scrollText();
+    bool fitting_ = false;
+    bool scrolling_ = false;
+};
 
 // A message box component with fixed text and title (no visible area of its own).
 class TBUMessageBox : public QObject {
@@ -32,8 +55,9 @@ enum class DialogType { Warning, Error, Information, Confirmation };
 constexpr QMessageBox::StandardButton kNoAnswer = QMessageBox::Cancel;
 
 // A message dialog with the platform's English caption for its type and English
-// button captions. A close by Esc or the title bar is kNoAnswer, never one of the
-// buttons — also when the only button is Yes.
+// button captions. A close by the title bar is kNoAnswer, never one of the
+// buttons, also when the only button is Yes. Esc answers through a Cancel or No
+// button and does nothing in a box without one.
 QMessageBox::StandardButton PromptDialog(const QString& text, DialogType type, QMessageBox::StandardButtons buttons);
 
 }  // namespace platform

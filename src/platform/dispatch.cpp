@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <exception>
 
 #include "calc/errors.h"
+#include "platform/dialogs.h"
 
 namespace platform {
 
@@ -37,9 +37,8 @@ QString ApplicationTitleFor(const QString& programPath) {
 QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
 
 void ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message), QMessageBox::Ok, DialogOwner());
+    MessageBox box(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message), QMessageBox::Ok, DialogOwner());
     box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText);  // messages quote typed texts and folder names
     box.exec();
 }
 

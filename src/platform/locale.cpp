@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include "calc/quantity.h"
 
@@ -35,6 +37,20 @@ void FollowSystemDecimalSeparator() {
         watcher = new LocaleWatcher(qApp);
         qApp->installEventFilter(watcher);
     }
+}
+
+QTranslator* TranslateQt() { return TranslateQt(QLocale::system()); }
+
+QTranslator* TranslateQt(const QLocale& locale) {
+    if (!qApp || locale.language() == QLocale::English || locale.language() == QLocale::C) return nullptr;
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 }  // namespace platform

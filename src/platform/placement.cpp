@@ -17,6 +17,8 @@ QPoint CentredFrameAt(const QRect& available, const QSize& frame) {
 
 namespace {
 
+constexpr const char* kCentringName = "platform_centring";
+
 QMargins FrameOf(const QWidget* window) {
     const QWindow* handle = window ? window->windowHandle() : nullptr;
     return handle ? handle->frameMargins() : QMargins();
@@ -24,14 +26,22 @@ QMargins FrameOf(const QWidget* window) {
 
 class Centring : public QObject {
 public:
-    explicit Centring(QWidget* window) : QObject(window), window_(window) {}
+    Centring(QWidget* window, CentredAt when) : QObject(window), window_(window), when_(when) {
+        setObjectName(QLatin1String(kCentringName));
+    }
+
+    // The next showing comes of a flag change, not of an opening.
+    bool reshowing = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Show:
             if (watched == window_ && !event->spontaneous()) {
-                centre(true);
+                centring_ = !reshowing && (when_ == CentredAt::EveryOpening || !opened_);
+                opened_ = true;
+                if (centring_) centre(true);
+                else used_ = FrameOf(window_);
                 // X11 tells of the frame by no event of its own; the window is
                 // exposed again once the window manager has framed it.
                 QWindow* handle = window_->windowHandle();
@@ -44,7 +54,10 @@ protected:
         case QEvent::Expose:
         case QEvent::Move:
         case QEvent::Resize:
-            if (event->spontaneous() && window_->isVisible() && FrameOf(window_) != used_) centre(false);
+            if (event->spontaneous() && window_->isVisible() && FrameOf(window_) != used_) {
+                if (centring_) centre(false);
+                else used_ = FrameOf(window_);
+            }
             break;
         default: break;
         }
@@ -63,15 +76,33 @@ private:
         const QPoint at = CentredFrameAt(screen->availableGeometry(), framed) + QPoint(frame.left(), frame.top());
         used_ = frame;
         if (window_->geometry().topLeft() != at) window_->setGeometry(QRect(at, size));
+        // Placed: a dialog is then not centred on its owner instead.
+        window_->setAttribute(Qt::WA_Moved);
     }
 
     QWidget* window_;
+    CentredAt when_;
     QWindow* handle_ = nullptr;
     QMargins used_;
+    bool opened_ = false;
+    bool centring_ = false;  // until the frame of this showing has come
 };
 
 }  // namespace
 
-void KeepCentred(QWidget* window) { window->installEventFilter(new Centring(window)); }
+void KeepCentred(QWidget* window, CentredAt when) { window->installEventFilter(new Centring(window, when)); }
+
+void SetWindowFlagInPlace(QWidget* window, Qt::WindowType flag, bool on) {
+    const bool visible = window->isVisible();
+    const QPoint at = window->pos();
+    auto* centring =
+        dynamic_cast<Centring*>(window->findChild<QObject*>(QLatin1String(kCentringName), Qt::FindDirectChildrenOnly));
+    window->setWindowFlag(flag, on);
+    if (!visible) return;
+    window->move(at);
+    if (centring) centring->reshowing = true;
+    window->show();
+    if (centring) centring->reshowing = false;
+}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 class QWidget;
 
@@ -15,10 +16,18 @@ namespace platform {
 // the screen still shows its title bar and menu.
 QPoint CentredFrameAt(const QRect& available, const QSize& frame);
 
-// Centres the window on its screen each time it is shown. Its frame is known only
-// once the window manager has decorated it (on X11 after the window is mapped):
-// until then the frame is taken to be the owner's, and when the real frame
-// arrives and differs, the window is centred again. Moves by the user are kept.
-void KeepCentred(QWidget* window);
+// Which openings of a window KeepCentred centres.
+enum class CentredAt { EveryOpening, FirstOpening };
+
+// Centres the window on its screen when it is opened: at every opening, or only
+// at the first one, later openings finding it where it was left. Its frame is
+// known only once the window manager has decorated it (on X11 after the window is
+// mapped): until then the frame is taken to be the owner's, and when the real
+// frame arrives and differs, the window is centred again. Moves by the user are kept.
+void KeepCentred(QWidget* window, CentredAt when = CentredAt::EveryOpening);
+
+// Sets or clears a window flag. Qt does that by hiding a shown window; it is
+// shown again where it stood, since that is no opening of it.
+void SetWindowFlagInPlace(QWidget* window, Qt::WindowType flag, bool on);
 
 }  // namespace platform

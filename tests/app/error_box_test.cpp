@@ -8,11 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "calc/errors.h"
 #include "support/fixture.h"
 
 namespace {
@@ -131,6 +135,78 @@ TEST_F(ErrorBox, APastedQuantityIsShownWholeAsPlainTextThatCannotTurnTheSentence
         EXPECT_EQ(shown.format, Qt::PlainText);
         EXPECT_EQ(shown.order.toStdString(), "");
         EXPECT_EQ(ui->text("Edit63"), "");
+    }
+}
+
+// What a box leaves unreadable: a line wider than its label, a text taller than
+// the label, the label outside the box, the box outside the screen. Empty when
+// the whole message can be read.
+QString Unreadable(QWidget* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return "no label";
+    label->grab();  // laid out as it is painted
+    const QTextDocument* document = ShownDocument(box);
+    if (!document) return "no document";
+    if (!label->isVisible()) return "the label is not shown";
+    const QRect contents = label->contentsRect();
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            if (line.naturalTextWidth() > contents.width() + 0.5)
+                return QString("a line is %1 px wide in a label of %2: %3")
+                    .arg(line.naturalTextWidth())
+                    .arg(contents.width())
+                    .arg(block.text().mid(line.textStart(), 20));
+        }
+    if (document->size().height() > contents.height() + 0.5)
+        return QString("the text is %1 px high in a label of %2").arg(document->size().height()).arg(contents.height());
+    // A text taller than the screen scrolls: the area holds the label's width and
+    // scrolls through its height.
+    QWidget* shown = label;
+    for (QWidget* w = label->parentWidget(); w && w != box; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            if (label->width() > area->viewport()->width()) return "the label is wider than its scroll area";
+            const QScrollBar* bar = area->verticalScrollBar();
+            if (bar->maximum() + area->viewport()->height() < label->height()) return "the scroll area cannot reach the end";
+            shown = area;
+        }
+    if (!box->rect().contains(shown->geometry())) return "the text stands outside the box";
+    const QRect screen = box->screen()->availableGeometry();
+    if (!screen.contains(box->frameGeometry()))
+        return QString("the box (%1 x %2) is not within the screen").arg(box->width()).arg(box->height());
+    return {};
+}
+
+// A quantity too long for the box is wrapped anywhere, so that the sentence after
+// it is shown too; a quantity that fits keeps the message as it was.
+TEST_F(ErrorBox, ALongQuantityIsWrappedSoThatTheWholeMessageShows) {
+    const struct {
+        const char* label;
+        QString pasted;
+        bool asIs;  // the box's text is the message itself, byte for byte
+    } cases[] = {
+        {"digits that fit", QString(60, u'7') + "x", true},
+        {"1500 digits", QString(1500, u'1') + "x", false},
+        {"as many digits as the field takes", QString(32767, u'3'), false},
+        {"letters and a blank", QString(700, u'a') + " " + QString(700, u'b'), false},
+        {"right-to-left override", U(u"\u202E") + QString(1500, u'2'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Paste(c.pasted);
+        QString text;
+        QString unreadable = "not shown";
+        ui->expectBox({test::ModalAnswer::Button, "OK", [&](QWidget* box) {
+                           text = qobject_cast<QMessageBox*>(box)->text();
+                           unreadable = Unreadable(box);
+                       }});
+        ui->click("Button63");
+        ASSERT_EQ(ui->boxes().size(), 1u);
+        const QString message =
+            QString::fromStdString(calc::ConvertError(c.pasted.toStdString()).message()) + ".";
+        if (c.asIs) EXPECT_EQ(text, message);
+        else EXPECT_EQ(QString(text).remove(QChar(0x200B)), message);
+        EXPECT_EQ(unreadable.toStdString(), "");
     }
 }
 

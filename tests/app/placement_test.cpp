@@ -1,11 +1,15 @@
-// Where the main window and the About box open: centred on the screen from the
-// frame they really have, and never with the title bar or menu above the screen.
+// Where the main window, the About box and the tolerance dialog open: centred on
+// the screen from the frame they really have, and never with the title bar or
+// menu above the screen; and where they stay once the user has moved them.
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "platform/placement.h"
 #include "support/window_report.h"
+
+// Points read as points in a failure.
+static void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 
 namespace {
 
@@ -20,6 +24,26 @@ void ExpectCentred(const Placement& p, const char* name) {
 void ExpectTopLeftInside(const Placement& p, const char* name) {
     EXPECT_GE(p.frame.left(), p.available.left()) << name;
     EXPECT_GE(p.frame.top(), p.available.top()) << name << ": the title bar is above the screen";
+}
+
+// The tolerance dialog opens centred the first time and later where it was left;
+// the main window stays where the user moved it when always-on-top is turned on
+// and off.
+void ExpectMovesKept(const std::map<QString, Placement>& placed) {
+    for (const char* name : {"tolerance", "tolerance-moved", "tolerance-again", "main-moved", "main-on-top", "main-off-top"})
+        ASSERT_EQ(placed.count(name), 1u) << name << " was not reported";
+    ExpectCentred(placed.at("tolerance"), "the tolerance dialog at its first opening");
+    const QPoint moved = placed.at("tolerance-moved").frame.topLeft();
+    ASSERT_NE(moved, placed.at("tolerance").frame.topLeft()) << "the move did not happen";
+    EXPECT_EQ(placed.at("tolerance-again").frame.topLeft(), moved) << "the tolerance dialog at its next opening";
+    const QPoint main = placed.at("main-moved").frame.topLeft();
+    ASSERT_NE(main, placed.at("main").frame.topLeft()) << "the move did not happen";
+    EXPECT_EQ(placed.at("main-on-top").frame.topLeft(), main) << "after \"Установить приоритет\"";
+    EXPECT_EQ(placed.at("main-off-top").frame.topLeft(), main) << "after \"Снять приоритет\"";
+}
+
+TEST(WindowPlacement, MovedWindowsStayWhereTheyWereLeft) {
+    ExpectMovesKept(test::RunWindowReport({"QT_QPA_PLATFORM=offscreen"}, {}, test::WindowScenario::Moves));
 }
 
 TEST(WindowPlacement, CentredFrameKeepsTheTopLeftInTheArea) {
@@ -61,7 +85,8 @@ protected:
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 GTEST_SKIP() << tool << " is not installed";
     }
-    std::map<QString, Placement> run(const char* screen, QStringList environment = {}) {
+    std::map<QString, Placement> run(const char* screen, QStringList environment = {},
+                                     test::WindowScenario scenario = test::WindowScenario::Openings) {
         environment << "QT_QPA_PLATFORM=xcb";
         // Starts the window manager and waits until it has taken the screen (it
         // announces itself a moment before it frames new windows).
@@ -72,7 +97,8 @@ protected:
         // Tests running side by side each look for a free display from a place of their own.
         const QString from = QString::number(100 + QCoreApplication::applicationPid() % 800);
         return test::RunWindowReport(environment, {"xvfb-run", "-a", "-n", from, "-s",
-                                                   QStringLiteral("-screen 0 %1").arg(screen), "sh", "-c", script, "sh"});
+                                                   QStringLiteral("-screen 0 %1").arg(screen), "sh", "-c", script, "sh"},
+                                     scenario);
     }
 };
 
@@ -84,6 +110,14 @@ TEST_F(UnderAWindowManager, WindowsAreCentredOnTheirRealFrameFromTheFirstOpening
         ASSERT_GT(p.frame.height(), p.client.height()) << "the window manager put no frame around it";
         ExpectCentred(p, name.toUtf8().constData());
     }
+}
+
+TEST_F(UnderAWindowManager, MovedWindowsStayWhereTheyWereLeft) {
+    const auto placed = run("1366x768x24", {}, test::WindowScenario::Moves);
+    ASSERT_EQ(placed.count("tolerance"), 1u) << "the child run failed";
+    const Placement& tolerance = placed.at("tolerance");
+    ASSERT_GT(tolerance.frame.height(), tolerance.client.height()) << "the window manager put no frame around it";
+    ExpectMovesKept(placed);
 }
 
 TEST_F(UnderAWindowManager, TwiceTheScaleKeepsTheMenuOnTheScreen) {

@@ -2,12 +2,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTextDocument>
+#include <QScreen>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "calc/errors.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
+#include "support/events.h"
 #include "support/modal_guard.h"
 
 namespace {
@@ -111,6 +114,45 @@ TEST(Boxes, ShowMarkupAsText) {
     }
 }
 
+// A window manager draws titles in a bolder font than the program's, beside its
+// icon and buttons: each box is at least 1.3 times its title's width in the
+// program's font plus 100 px wide, and never wider than the screen.
+TEST(Boxes, AreWideEnoughForTheirTitle) {
+    const QString longTitle = QString::fromUtf8("Зарнев К.Л., 2004 год ").repeated(20);
+    const struct {
+        const char* label;
+        std::function<void()> show;
+    } boxes[] = {
+        {"warning box",
+         [] {
+             platform::TBUMessageBox("BUMessageBox1", QString::fromUtf8("Нет данных для расчета."),
+                                     QString::fromUtf8("Зарнев К.Л., 2004 год"), nullptr)
+                 .execute();
+         }},
+        {"error box", [] { platform::Dispatch([] { throw calc::Error("x"); }); }},
+        {"question",
+         [] { platform::PromptDialog(QString::fromUtf8("?"), platform::DialogType::Error, QMessageBox::Yes); }},
+        {"title wider than the screen",
+         [&] { platform::TBUMessageBox("BUMessageBox1", "x", longTitle, nullptr).execute(); }},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.label);
+        int width = 0, needed = 0;
+        QRect frame, screen;
+        ModalGuard::instance().expect({ModalAnswer::Enter, {}, [&](QWidget* w) {
+                                           const QFontMetricsF program(QApplication::font());
+                                           needed = static_cast<int>(std::ceil(1.3 * program.horizontalAdvance(w->windowTitle()))) + 100;
+                                           width = w->width();
+                                           frame = w->frameGeometry();
+                                           screen = w->screen()->availableGeometry();
+                                       }});
+        box.show();
+        ASSERT_EQ(ModalGuard::instance().take().size(), 1u);
+        EXPECT_GE(width, std::min(needed, screen.width() - (frame.width() - width)));
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+}
+
 TEST(ErrorDisplay, SilentAbortShowsNothing) {
     int steps = 0;
     platform::Dispatch([&] {
@@ -149,7 +191,6 @@ TEST(PromptDialog, OnlyTheYesButtonCountsAsYes) {
     } cases[] = {
         {ModalAnswer::Button, QMessageBox::Yes},
         {ModalAnswer::Enter, QMessageBox::Yes},
-        {ModalAnswer::Escape, platform::kNoAnswer},
         {ModalAnswer::CloseBox, platform::kNoAnswer},
     };
     for (const auto& c : cases) {
@@ -163,6 +204,34 @@ TEST(PromptDialog, OnlyTheYesButtonCountsAsYes) {
         EXPECT_EQ(seen[0].text, QString::fromUtf8("У Вас не сделан выбор!"));
         EXPECT_EQ(seen[0].buttons, QStringList{"&Yes"});
         EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    }
+}
+
+// Esc answers through a Cancel or No button; a question with neither has no
+// cancel button at all, and there Esc leaves it open.
+TEST(PromptDialog, EscAnswersOnlyThroughAButtonMeantForIt) {
+    const struct {
+        QMessageBox::StandardButtons buttons;
+        bool staysOpen;
+        QMessageBox::StandardButton answer;  // once closed, after Esc or by the close box
+    } cases[] = {
+        {QMessageBox::Yes, true, platform::kNoAnswer},
+        {QMessageBox::Yes | QMessageBox::No, false, QMessageBox::No},
+        {QMessageBox::Yes | QMessageBox::Cancel, false, QMessageBox::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttons.toInt());
+        bool open = false;
+        ModalGuard::instance().expect({ModalAnswer::CloseBox, {}, [&](QWidget* box) {
+                                           test::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+                                           QApplication::processEvents();
+                                           open = box->isVisible();
+                                       }});
+        EXPECT_EQ(platform::PromptDialog(QString::fromUtf8("У Вас не сделан выбор!"), platform::DialogType::Error,
+                                         c.buttons),
+                  c.answer);
+        EXPECT_EQ(open, c.staysOpen);
+        EXPECT_EQ(ModalGuard::instance().take().size(), 1u);
     }
 }
 

@@ -273,7 +273,7 @@ TEST_F(StripPage, ClearKeepsTheSelections) {
 }
 
 // Both lists on their item 0: the question, whose only button is Yes. Only Yes
-// goes on; Esc or the close box ends Calculate without a word. No quantity is read.
+// goes on; the close box ends Calculate without a word. No quantity is read.
 TEST_F(StripPage, NoChoiceQuestionGoesOnOnlyOnYes) {
     ui->pick("ComboBox8", 0);
     ui->pick("ComboBox9", 0);
@@ -283,7 +283,6 @@ TEST_F(StripPage, NoChoiceQuestionGoesOnOnlyOnYes) {
     } cases[] = {
         {test::ModalAnswer::Button, "Нет выбора"},
         {test::ModalAnswer::Enter, "Нет выбора"},
-        {test::ModalAnswer::Escape, kUnchanged},
         {test::ModalAnswer::CloseBox, kUnchanged},
     };
     for (int mode : {0, 1}) {

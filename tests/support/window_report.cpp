@@ -1,16 +1,19 @@
 #include "support/window_report.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "app/startup.h"
+#include "pipes/seamless/Error.h"
 
 namespace test {
 
@@ -30,35 +33,81 @@ void Print(const char* name, QWidget* w) {
     std::fflush(stdout);
 }
 
-}  // namespace
-
-int ReportWindows(int argc, char** argv) {
-    QApplication application(argc, argv);
-    app::InitApplication();
-    app::CreateWindows();
-    Form5->show();
-    if (!QTest::qWaitForWindowExposed(Form5)) { std::fprintf(stderr, "main not exposed\n"); return 3; }
+// Waits until the window is shown and framed (a busy window manager frames it
+// late), then lets the window system settle it.
+bool Shown(const char* name, QWidget* w) {
+    if (!QTest::qWaitForWindowExposed(w)) {
+        std::fprintf(stderr, "%s not exposed\n", name);
+        return false;
+    }
+    if (!QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, 3000))
+        std::fprintf(stderr, "%s not framed\n", name);
     Settle();
-    Print("main", Form5);
+    return true;
+}
+
+// Shows the window and prints where it is once settled.
+bool ShowAndPrint(const char* name, QWidget* w) {
+    w->show();
+    if (!Shown(name, w)) return false;
+    Print(name, w);
+    return true;
+}
+
+// Moved as the window system moves a window whose title bar the user drags.
+void MoveBy(const char* name, QWidget* w, QPoint by) {
+    w->windowHandle()->setFramePosition(w->windowHandle()->framePosition() + by);
+    Settle();
+    Print(name, w);
+}
+
+bool Openings() {
     for (const char* name : {"about", "about-again"}) {
-        AboutBox->show();
-        if (!QTest::qWaitForWindowExposed(AboutBox)) { std::fprintf(stderr, "%s not exposed\n", name); return 3; }
-        Settle();
-        Print(name, AboutBox);
+        if (!ShowAndPrint(name, AboutBox)) return false;
         AboutBox->hide();
         Settle();
     }
-    app::DestroyWindows();
-    return 0;
+    return true;
 }
 
-std::map<QString, Placement> RunWindowReport(const QStringList& environment, const QStringList& wrapper) {
+bool Moves() {
+    if (!ShowAndPrint("tolerance", Form1)) return false;
+    MoveBy("tolerance-moved", Form1, {-70, 55});
+    Form1->hide();
+    Settle();
+    if (!ShowAndPrint("tolerance-again", Form1)) return false;
+    Form1->hide();
+    Settle();
+    MoveBy("main-moved", Form5, {40, 30});
+    for (const auto& [action, name] : {std::pair{"N5", "main-on-top"}, std::pair{"N7", "main-off-top"}}) {
+        Form5->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        if (!Shown(name, Form5)) return false;
+        Print(name, Form5);
+    }
+    return true;
+}
+
+}  // namespace
+
+int ReportWindows(int argc, char** argv) {
+    const bool moves = argc > 2 && std::strcmp(argv[2], "moves") == 0;
+    QApplication application(argc, argv);
+    app::InitApplication();
+    app::CreateWindows();
+    const bool done = ShowAndPrint("main", Form5) && (moves ? Moves() : Openings());
+    app::DestroyWindows();
+    return done ? 0 : 3;
+}
+
+std::map<QString, Placement> RunWindowReport(const QStringList& environment, const QStringList& wrapper,
+                                             WindowScenario scenario) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& pair : environment) env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     child.setProcessEnvironment(env);
     QStringList args = wrapper;
     args << QCoreApplication::applicationFilePath() << QString::fromLatin1(kReportWindowsFlag);
+    if (scenario == WindowScenario::Moves) args << QStringLiteral("moves");
     child.start(args.takeFirst(), args);
     std::map<QString, Placement> out;
     if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {

@@ -1,7 +1,7 @@
 #pragma once
-// A child run of the test program that shows the main window and the About box
-// as the program does and prints where they are, for tests that need a screen of
-// their own (another scale factor, a real X server with a window manager).
+// A child run of the test program that shows the program's windows as the
+// program does and prints where they are, for tests that need a screen of their
+// own (another scale factor, a real X server with a window manager).
 
 #include <QRect>
 #include <QString>
@@ -11,6 +11,16 @@
 namespace test {
 
 inline constexpr const char* kReportWindowsFlag = "--report-windows";
+
+// What the child does before it reports.
+enum class WindowScenario {
+    // Opens the main window, then the About box twice: "main", "about", "about-again".
+    Openings,
+    // Opens the tolerance dialog, moves it, closes and opens it again: "tolerance",
+    // "tolerance-moved", "tolerance-again"; then moves the main window and turns
+    // always-on-top on and off: "main-moved", "main-on-top", "main-off-top".
+    Moves,
+};
 
 // The child's side: shows the windows and prints one line per placement.
 int ReportWindows(int argc, char** argv);
@@ -24,7 +34,8 @@ struct Placement {
 
 // The parent's side: runs this program with kReportWindowsFlag in the given
 // environment (NAME=value), through `wrapper` when one is given, and reads the
-// placements by name ("main", "about", "about-again"); empty when it failed.
-std::map<QString, Placement> RunWindowReport(const QStringList& environment, const QStringList& wrapper = {});
+// placements by name; empty when it failed.
+std::map<QString, Placement> RunWindowReport(const QStringList& environment, const QStringList& wrapper = {},
+                                             WindowScenario scenario = WindowScenario::Openings);
 
 }  // namespace test

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 #include <array>
 
 #include "platform/controls.h"
@@ -37,6 +36,9 @@ TForm1::TForm1(QWidget* owner)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Отклонения"));
     setFixedSize(kClientWidth, kClientHeight);
+    // Centred on the screen, not on the main window as a dialog would be, and
+    // only the first time: later openings find it where it was left.
+    platform::KeepCentred(this, platform::CentredAt::FirstOpening);
 }
 
 TForm1* pipes::seamless::CreateToleranceDialog(QWidget* owner) { return new TForm1(owner); }
@@ -71,30 +73,9 @@ void TForm1::build() {
     setTabOrder(Edit2, Button1);
 }
 
-void TForm1::centreOnScreen() {
-    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
-    if (!s) s = QGuiApplication::primaryScreen();
-    if (!s) return;
-    move(platform::CentredFrameAt(s->availableGeometry(), frameGeometry().size()));
-}
-
 void TForm1::setVisible(bool visible) {
-    if (visible && !isVisible()) {
-        if (!Button1) build();
-        // Centred on the screen at the first showing. Being placed, it is never
-        // re-centred on its owner as a dialog would be: later showings find it where
-        // it was left.
-        if (!shownBefore_) centreOnScreen();
-    }
+    if (visible && !isVisible() && !Button1) build();
     QDialog::setVisible(visible);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || shownBefore_) return;
-    shownBefore_ = true;
-    // The frame's size is known only now that the window exists.
-    centreOnScreen();
 }
 
 int TForm1::ShowDialogModal() {

@@ -41,17 +41,14 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
-    void centreOnScreen();
     void ComboBox1Change();
     void Button1Click();
 
-    bool shownBefore_ = false;
     bool activeAtClose_ = false;
 };
 
