@@ -22,20 +22,6 @@
 namespace platform {
 namespace {
 
-struct ShortcutTexts {
-    const char16_t* file;
-    const char16_t* name;
-    const char16_t* comment;
-    const char* categories;
-};
-
-constexpr ShortcutTexts kDesktopShortcut{u"Ферросчёт.desktop", u"Ферросчёт", u"Ферросчёт Zidizav К.Л.", ""};
-// Menus file an entry only under a main category.
-constexpr ShortcutTexts kStartMenuShortcut{u"Ферровес.desktop", u"Ферровес", u"Ферровес", "Utility;Calculator;"};
-
-// The program's icon, one picture per size it ships.
-constexpr const char* kIconPictures[] = {":/src/app/pictures/icon.png", ":/src/app/pictures/icon@2x.png"};
-
 // rwxr-xr-x: launchers refuse entries on the desktop that are not executable.
 constexpr mode_t kShortcutMode = 0755;
 constexpr mode_t kIconMode = 0644;
@@ -326,10 +312,10 @@ QString EscapeStringValue(const QString& value) {
 
 // Installs each picture under the data folder; returns a failure message for
 // each one that could not be installed, naming the icon file.
-QStringList InstallIconsUnder(const QByteArray& dataHome) {
+QStringList InstallIconsUnder(const QByteArray& dataHome, const Icon& icon) {
     QStringList failures;
-    for (const char* picture : kIconPictures) {
-        QFile source(QString::fromLatin1(picture));
+    for (const QString& picture : icon.pictures) {
+        QFile source(picture);
         QByteArray bytes;
         if (source.open(QIODevice::ReadOnly)) bytes = source.readAll();
         QBuffer buffer(&bytes);
@@ -339,30 +325,13 @@ QStringList InstallIconsUnder(const QByteArray& dataHome) {
             continue;
         }
         const QByteArray folder = IconFolderUnder(dataHome, size.width());
-        const QByteArray file = folder + '/' + kIconName + ".png";
+        const QByteArray file = folder + '/' + icon.name.toUtf8() + ".png";
         QString reason = CreateFolder(folder);
         if (reason.isEmpty() && Holds(file, bytes)) continue;
         if (reason.isEmpty()) reason = ReplaceFile(file, bytes, kIconMode);
         if (!reason.isEmpty()) failures += QStringLiteral("Cannot write the icon %1: %2").arg(Quoted(file), reason);
     }
     return failures;
-}
-
-void CreateShortcut(QByteArray (*folderOf)(), const ShortcutTexts& texts) {
-    // Both folders before anything is written: without a home, nothing is.
-    const QByteArray dataHome = DataHome();
-    const QByteArray folder = folderOf();
-    const QStringList iconFailures = InstallIconsUnder(dataHome);
-    QStringList failures;
-    try {
-        WriteShortcut(Join(folder, '/' + QString::fromUtf16(texts.file).toUtf8()),
-                      {QString::fromUtf16(texts.name), QString::fromUtf16(texts.comment), ProgramPath(),
-                       QString::fromLatin1(kIconName), QString::fromLatin1(texts.categories)});
-    } catch (const calc::Error& error) {
-        failures += QString::fromStdString(error.message());
-    }
-    failures += iconFailures;
-    if (!failures.isEmpty()) Fail(failures);
 }
 
 }  // namespace
@@ -420,17 +389,28 @@ void WriteShortcut(const QByteArray& file, const DesktopEntry& entry) {
     if (!reason.isEmpty()) Fail(ShortcutFailure(file, reason));
 }
 
-void InstallIcons() {
-    const QStringList failures = InstallIconsUnder(DataHome());
+void InstallIcons(const Icon& icon) {
+    const QStringList failures = InstallIconsUnder(DataHome(), icon);
+    if (!failures.isEmpty()) Fail(failures);
+}
+
+void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const Icon& icon) {
+    // Before anything is written: without a home, nothing is.
+    const QByteArray dataHome = DataHome();
+    const QStringList iconFailures = InstallIconsUnder(dataHome, icon);
+    QStringList failures;
+    try {
+        WriteShortcut(Join(folder, '/' + texts.fileName.toUtf8()),
+                      {texts.name, texts.comment, ProgramPath(), icon.name, texts.categories});
+    } catch (const calc::Error& error) {
+        failures += QString::fromStdString(error.message());
+    }
+    failures += iconFailures;
     if (!failures.isEmpty()) Fail(failures);
 }
 
 QString ProgramPath() { return QCoreApplication::applicationFilePath(); }
 
 void OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
-
-void CreateDesktopShortcut() { CreateShortcut(DesktopFolder, kDesktopShortcut); }
-
-void CreateStartMenuShortcut() { CreateShortcut(ApplicationsFolder, kStartMenuShortcut); }
 
 }  // namespace platform

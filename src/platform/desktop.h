@@ -1,12 +1,13 @@
 #pragma once
-// Desktop integration: shortcuts as freedesktop desktop entries with the
-// program's icon, web pages in the default browser.
+// Desktop integration: shortcuts as freedesktop desktop entries with their
+// icon, web pages in the default browser.
 //
 // File and folder names are the system's bytes (QByteArray), not text: a home
 // folder whose name is not UTF-8 is still the user's home.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace platform {
@@ -21,9 +22,6 @@ QByteArray DesktopFolder();
 // The XDG applications folder, created if missing. Throws calc::Error when
 // it cannot be created.
 QByteArray ApplicationsFolder();
-
-// The icon name entries carry; the pictures are installed under it.
-inline constexpr const char* kIconName = "ferroves";
 
 // The most a configuration file may hold; a bigger one is not read.
 inline constexpr qsizetype kConfigFileLimit = 64 * 1024;
@@ -46,10 +44,33 @@ QString DesktopEntryText(const DesktopEntry& entry);
 // name held, a link included (its target is never touched). On failure the
 // old file is kept and calc::Error names the file and the reason.
 void WriteShortcut(const QByteArray& file, const DesktopEntry& entry);
-// Installs the program's pictures into the hicolor icon folders, each under
-// kIconName, leaving those already in place alone. Every picture is tried;
+
+// An icon by the name entries give it, with its pictures (files or resources),
+// one per size; each picture is installed at the size it holds.
+struct Icon {
+    QString name;
+    QStringList pictures;
+};
+
+// Installs the pictures into the hicolor icon folders, each under the icon's
+// name, leaving those already in place alone. Every picture is tried;
 // calc::Error names each one that could not be written.
-void InstallIcons();
+void InstallIcons(const Icon& icon);
+
+// What a shortcut to the running program says, and its file's name.
+struct ShortcutTexts {
+    QString fileName;
+    QString name;
+    QString comment;
+    QString categories;  // ";"-terminated list; empty for none
+};
+
+// Writes a shortcut to the running program into the folder, naming the icon,
+// and installs the icon. Each is written as far as it can be: an icon that
+// fails does not keep the shortcut from being written, and calc::Error
+// reports every failure, the shortcut's first. Throws before writing anything
+// when there is no home folder for the icons.
+void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const Icon& icon);
 
 // The steps of a file write that a test can make fail, as a full or failing
 // disk makes them fail.
@@ -67,10 +88,5 @@ public:
 QString ProgramPath();
 // Hands the address to the desktop's default handler; the outcome is not ours to judge.
 void OpenUrl(const QUrl& url);
-
-// The two menu commands. Each writes what it can: an icon that fails does not
-// keep the shortcut from being written, and every failure is reported.
-void CreateDesktopShortcut();
-void CreateStartMenuShortcut();
 
 }  // namespace platform

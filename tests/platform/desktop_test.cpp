@@ -30,6 +30,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/shortcuts.h"
 #include "calc/errors.h"
 #include "support/url_recorder.h"
 
@@ -285,9 +286,9 @@ protected:
     static std::vector<Command> CommandsIn(const QString& desktop, const QString& applications) {
         const QString program = platform::ProgramPath();
         return {
-            {"desktop", platform::CreateDesktopShortcut, desktop, "Ферросчёт.desktop",
+            {"desktop", app::CreateDesktopShortcut, desktop, "Ферросчёт.desktop",
              {"Ферросчёт", "Ферросчёт Zidizav К.Л.", program, "ferroves", ""}},
-            {"start menu", platform::CreateStartMenuShortcut, applications, "Ферровес.desktop",
+            {"start menu", app::CreateStartMenuShortcut, applications, "Ферровес.desktop",
              {"Ферровес", "Ферровес", program, "ferroves", "Utility;Calculator;"}},
         };
     }
@@ -452,6 +453,33 @@ TEST_F(DesktopCommandTest, RelativeXdgFoldersAreIgnored) {
     }
 }
 
+// The texts, the folder and the icon are the caller's: nothing of the
+// program's own shortcuts slips in.
+TEST_F(DesktopShortcutTest, AShortcutCarriesTheTextsAndTheIconItIsGiven) {
+    const QString folder = root_.filePath("ярлыки");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    platform::Icon icon{"example-icon", {}};
+    std::vector<std::pair<QString, QByteArray>> installed;  // the icon file and the picture it must hold
+    for (const int size : {16, 48}) {
+        const QString picture = root_.filePath(QString("picture %1.png").arg(size));
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(picture));
+        icon.pictures += picture;
+        installed.push_back({data_ + QString("/icons/hicolor/%1x%1/apps/example-icon.png").arg(size), ReadFile(picture)});
+    }
+    ASSERT_NO_THROW(
+        platform::CreateShortcut(QFile::encodeName(folder), {"Пример.desktop", "Пример", "Пример вес", "Office;"}, icon));
+    EXPECT_EQ(S(Listing(folder)), S(QStringList{"Пример.desktop"}));
+    ExpectEntry(folder + "/Пример.desktop", {"Пример", "Пример вес", platform::ProgramPath(), "example-icon", "Office;"});
+    for (const auto& [file, picture] : installed) {
+        SCOPED_TRACE(S(file));
+        EXPECT_EQ(ReadFile(file), picture);
+        EXPECT_EQ(Mode(file), 0644u);
+    }
+    EXPECT_EQ(S(Listing(data_ + "/icons/hicolor")), S(QStringList{"16x16", "48x48"}));
+}
+
 TEST_F(DesktopShortcutTest, AnyProgramPathStaysOneArgument) {
     const QStringList paths = {
         "/usr/bin/ferroves",
@@ -512,7 +540,7 @@ TEST_F(DesktopShortcutTest, PathsThatCannotBeSpeltAreRefusedWithoutWriting) {
 // temporary file is left, and the error names the file and the system's reason.
 TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
     ASSERT_TRUE(QDir().mkpath(Applications()));
-    ASSERT_NO_THROW(platform::InstallIcons());
+    ASSERT_NO_THROW(platform::InstallIcons(app::ProgramIcon()));
     const QByteArray old = "[Desktop Entry]\nType=Application\nName=old\nExec=old\n";
     const struct {
         platform::WriteStep step;
@@ -635,7 +663,7 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
     const QString readOnlyApplications = root_.filePath("read-only data/applications");
     ASSERT_TRUE(QDir().mkpath(readOnly));
     ASSERT_TRUE(QDir().mkpath(readOnlyApplications));
-    ASSERT_NO_THROW(platform::InstallIcons());
+    ASSERT_NO_THROW(platform::InstallIcons(app::ProgramIcon()));
     const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     struct Case {
         const char* label;
@@ -646,27 +674,27 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
     };
     const std::vector<Case> cases = {
         {"missing desktop folder", [&] { SetDesktopFolder(root_.filePath("no such folder")); },
-         platform::CreateDesktopShortcut, root_.filePath("no such folder/Ферросчёт.desktop"), false},
+         app::CreateDesktopShortcut, root_.filePath("no such folder/Ферросчёт.desktop"), false},
         {"desktop folder under a file", [&] { SetDesktopFolder(plain + "/Desktop"); },
-         platform::CreateDesktopShortcut, plain + "/Desktop/Ферросчёт.desktop", false},
+         app::CreateDesktopShortcut, plain + "/Desktop/Ферросчёт.desktop", false},
         {"applications folder under a file",
          [&] {
              qputenv("XDG_DATA_HOME", QFile::encodeName(plain));
          },
-         platform::CreateStartMenuShortcut, plain + "/applications", false},
+         app::CreateStartMenuShortcut, plain + "/applications", false},
         {"read-only desktop folder",
          [&] {
              qputenv("XDG_DATA_HOME", QFile::encodeName(data_));
              SetDesktopFolder(readOnly);
              QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          },
-         platform::CreateDesktopShortcut, readOnly + "/Ферросчёт.desktop", true},
+         app::CreateDesktopShortcut, readOnly + "/Ферросчёт.desktop", true},
         {"read-only applications folder",
          [&] {
              qputenv("XDG_DATA_HOME", QFile::encodeName(root_.filePath("read-only data")));
              QFile::setPermissions(readOnlyApplications, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          },
-         platform::CreateStartMenuShortcut, readOnlyApplications + "/Ферровес.desktop", true},
+         app::CreateStartMenuShortcut, readOnlyApplications + "/Ферровес.desktop", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -925,9 +953,9 @@ TEST_F(DesktopShortcutTest, WithNoHomeAnywhereACommandThatNeedsOneWritesNothing)
             bool xdgFolders;  // XDG_DATA_HOME and XDG_CONFIG_HOME set, user-dirs.dirs under $HOME
         };
         const Case cases[] = {
-            {"desktop", platform::CreateDesktopShortcut, false},
-            {"start menu", platform::CreateStartMenuShortcut, false},
-            {"desktop under $HOME of user-dirs.dirs", platform::CreateDesktopShortcut, true},
+            {"desktop", app::CreateDesktopShortcut, false},
+            {"start menu", app::CreateStartMenuShortcut, false},
+            {"desktop under $HOME of user-dirs.dirs", app::CreateDesktopShortcut, true},
         };
         for (const UnusableHome& home : kUnusableHomes) {
             for (const Case& c : cases) {
@@ -1017,8 +1045,8 @@ TEST_F(DesktopShortcutTest, FolderNamesThatAreNotUtf8AreWrittenAsTheyAre) {
         made.erase(std::unique(made.begin(), made.end()), made.end());
 
         EXPECT_EQ(S(platform::DesktopFolder()), S(c.desktop));
-        ASSERT_NO_THROW(platform::CreateDesktopShortcut());
-        ASSERT_NO_THROW(platform::CreateStartMenuShortcut());
+        ASSERT_NO_THROW(app::CreateDesktopShortcut());
+        ASSERT_NO_THROW(app::CreateStartMenuShortcut());
         const QByteArray desktopEntry = platform::DesktopEntryText(
             {"Ферросчёт", "Ферросчёт Zidizav К.Л.", platform::ProgramPath(), "ferroves", ""}).toUtf8();
         const QByteArray startMenuEntry = platform::DesktopEntryText(
