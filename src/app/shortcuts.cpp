@@ -33,12 +33,12 @@ platform::Icon ProgramIcon() {
     return icon;
 }
 
-void CreateDesktopShortcut() {
-    platform::CreateShortcut(platform::DesktopFolder(), Texts(kDesktopShortcut), ProgramIcon());
+void CreateDesktopShortcut(const platform::WriteCalls& calls) {
+    platform::CreateShortcut(platform::DesktopFolder(), Texts(kDesktopShortcut), ProgramIcon(), calls);
 }
 
-void CreateStartMenuShortcut() {
-    platform::CreateShortcut(platform::ApplicationsFolder(), Texts(kStartMenuShortcut), ProgramIcon());
+void CreateStartMenuShortcut(const platform::WriteCalls& calls) {
+    platform::CreateShortcut(platform::ApplicationsFolder(), Texts(kStartMenuShortcut), ProgramIcon(), calls);
 }
 
 }  // namespace app

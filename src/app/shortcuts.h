@@ -11,7 +11,7 @@ platform::Icon ProgramIcon();
 
 // The two menu commands. Each writes what it can: an icon that fails does not
 // keep the shortcut from being written, and every failure is reported.
-void CreateDesktopShortcut();
-void CreateStartMenuShortcut();
+void CreateDesktopShortcut(const platform::WriteCalls& calls = platform::SystemWriteCalls());
+void CreateStartMenuShortcut(const platform::WriteCalls& calls = platform::SystemWriteCalls());
 
 }  // namespace app

@@ -275,9 +275,11 @@ protected:
 
 struct Command {
     const char* label;
-    std::function<void()> run;
+    void (*create)(const platform::WriteCalls&);
     QString folder, file;
     Expected entry;
+
+    void run(const platform::WriteCalls& calls = platform::SystemWriteCalls()) const { create(calls); }
 };
 
 class DesktopCommandTest : public DesktopShortcutTest {
@@ -466,12 +468,14 @@ TEST_F(DesktopShortcutTest, AShortcutCarriesTheTextsAndTheIconItIsGiven) {
         image.fill(Qt::red);
         ASSERT_TRUE(image.save(picture));
         icon.pictures += picture;
-        installed.push_back({data_ + QString("/icons/hicolor/%1x%1/apps/example-icon.png").arg(size), ReadFile(picture)});
+        const QString file = data_ + QString("/icons/hicolor/%1x%1/apps/example-icon.png").arg(size);
+        installed.push_back({file, ReadFile(picture)});
     }
-    ASSERT_NO_THROW(
-        platform::CreateShortcut(QFile::encodeName(folder), {"Пример.desktop", "Пример", "Пример вес", "Office;"}, icon));
+    const platform::ShortcutTexts texts{"Пример.desktop", "Пример", "Пример вес", "Office;"};
+    ASSERT_NO_THROW(platform::CreateShortcut(QFile::encodeName(folder), texts, icon));
     EXPECT_EQ(S(Listing(folder)), S(QStringList{"Пример.desktop"}));
-    ExpectEntry(folder + "/Пример.desktop", {"Пример", "Пример вес", platform::ProgramPath(), "example-icon", "Office;"});
+    ExpectEntry(folder + "/Пример.desktop",
+                {"Пример", "Пример вес", platform::ProgramPath(), "example-icon", "Office;"});
     for (const auto& [file, picture] : installed) {
         SCOPED_TRACE(S(file));
         EXPECT_EQ(ReadFile(file), picture);
@@ -536,6 +540,41 @@ TEST_F(DesktopShortcutTest, PathsThatCannotBeSpeltAreRefusedWithoutWriting) {
     }
 }
 
+enum class WriteStep { Create, Write, Sync, Close, Rename };
+
+// The system's write calls, but for the one step that fails with the error
+// code, as a full or failing disk makes it fail.
+class FailingStep : public platform::WriteCalls {
+public:
+    FailingStep(WriteStep step, int error) : step_(step), error_(error) {}
+    int CreateTemporary(char* name) const override {
+        return Fails(WriteStep::Create) ? -1 : system_.CreateTemporary(name);
+    }
+    ssize_t Write(int fd, const void* data, std::size_t size) const override {
+        return Fails(WriteStep::Write) ? -1 : system_.Write(fd, data, size);
+    }
+    int Sync(int fd) const override { return Fails(WriteStep::Sync) ? -1 : system_.Sync(fd); }
+    // A close that fails has still released the descriptor.
+    int Close(int fd) const override {
+        const int result = system_.Close(fd);
+        return Fails(WriteStep::Close) ? -1 : result;
+    }
+    int Rename(const char* from, const char* to) const override {
+        return Fails(WriteStep::Rename) ? -1 : system_.Rename(from, to);
+    }
+
+private:
+    // True, with errno set, for the failing step.
+    bool Fails(WriteStep step) const {
+        if (step != step_) return false;
+        errno = error_;
+        return true;
+    }
+    const platform::WriteCalls& system_ = platform::SystemWriteCalls();
+    WriteStep step_;
+    int error_;
+};
+
 // Whichever step of the write fails, the old entry stays as it was, no
 // temporary file is left, and the error names the file and the system's reason.
 TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
@@ -543,13 +582,12 @@ TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
     ASSERT_NO_THROW(platform::InstallIcons(app::ProgramIcon()));
     const QByteArray old = "[Desktop Entry]\nType=Application\nName=old\nExec=old\n";
     const struct {
-        platform::WriteStep step;
+        WriteStep step;
         int error;
     } faults[] = {
-        {platform::WriteStep::Create, ENOSPC}, {platform::WriteStep::Write, ENOSPC},
-        {platform::WriteStep::Write, EDQUOT},  {platform::WriteStep::Sync, ENOSPC},
-        {platform::WriteStep::Sync, EIO},      {platform::WriteStep::Close, EIO},
-        {platform::WriteStep::Rename, EACCES},
+        {WriteStep::Create, ENOSPC}, {WriteStep::Write, ENOSPC}, {WriteStep::Write, EDQUOT},
+        {WriteStep::Sync, ENOSPC},   {WriteStep::Sync, EIO},     {WriteStep::Close, EIO},
+        {WriteStep::Rename, EACCES},
     };
     for (const auto& fault : faults) {
         for (const bool before : {true, false}) {
@@ -564,8 +602,7 @@ TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
                                                                 QFileDevice::ExeOwner));
                 }
                 try {
-                    platform::ScopedWriteFault injected(fault.step, fault.error);
-                    command.run();
+                    command.run(FailingStep(fault.step, fault.error));
                     ADD_FAILURE() << "no error";
                 } catch (const calc::Error& error) {
                     EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " +
@@ -594,8 +631,7 @@ TEST_F(DesktopCommandTest, AFailedIconWriteIsReportedWithTheEntryItKeptFromBeing
         const QString file = command.folder + "/" + command.file;
         ASSERT_TRUE(WriteText(file, "old\n"));
         try {
-            platform::ScopedWriteFault injected(platform::WriteStep::Write, ENOSPC);
-            command.run();
+            command.run(FailingStep(WriteStep::Write, ENOSPC));
             ADD_FAILURE() << "no error";
         } catch (const calc::Error& error) {
             EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " + reason + ".\n" +
@@ -668,7 +704,7 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
     struct Case {
         const char* label;
         std::function<void()> setUp;
-        std::function<void()> run;
+        void (*run)(const platform::WriteCalls&);
         QString named;  // the path the message names
         bool needsNonRoot;
     };
@@ -701,7 +737,7 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
         if (c.needsNonRoot && ::geteuid() == 0) continue;  // root writes into read-only folders
         c.setUp();
         try {
-            c.run();
+            c.run(platform::SystemWriteCalls());
             ADD_FAILURE() << "no error";
         } catch (const calc::Error& error) {
             const QString message = QString::fromStdString(error.message());
@@ -949,7 +985,7 @@ TEST_F(DesktopShortcutTest, WithNoHomeAnywhereACommandThatNeedsOneWritesNothing)
         const bool rootHadLocal = QFileInfo::exists("/.local");
         struct Case {
             const char* label;
-            void (*run)();
+            void (*run)(const platform::WriteCalls&);
             bool xdgFolders;  // XDG_DATA_HOME and XDG_CONFIG_HOME set, user-dirs.dirs under $HOME
         };
         const Case cases[] = {
@@ -970,7 +1006,7 @@ TEST_F(DesktopShortcutTest, WithNoHomeAnywhereACommandThatNeedsOneWritesNothing)
                     qunsetenv("XDG_DATA_HOME");
                 }
                 try {
-                    c.run();
+                    c.run(platform::SystemWriteCalls());
                     ADD_FAILURE() << "no error";
                 } catch (const calc::Error& error) {
                     EXPECT_EQ(error.message(), "Cannot find the home folder: HOME holds no absolute path and the "
