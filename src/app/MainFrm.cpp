@@ -6,9 +6,9 @@
 
 #include "app/AboutFrm.h"
 #include "app/pagelist.h"
+#include "app/shortcuts.h"
 #include "app/startup.h"
 #include "platform/buttonbar.h"
-#include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/hotlink.h"
@@ -193,9 +193,9 @@ void TForm5::abcButtonListClickItem(platform::TabcButtonListItem& item) {
     StatusBar1->setSimpleText(QString());
 }
 
-void TForm5::N1Click() { platform::CreateDesktopShortcut(); }
+void TForm5::N1Click() { app::CreateDesktopShortcut(); }
 
-void TForm5::N4Click() { platform::CreateStartMenuShortcut(); }
+void TForm5::N4Click() { app::CreateStartMenuShortcut(); }
 
 void TForm5::setStayOnTop(bool on) { platform::SetWindowFlagInPlace(this, Qt::WindowStaysOnTopHint, on); }
 

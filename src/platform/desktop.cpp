@@ -22,20 +22,6 @@
 namespace platform {
 namespace {
 
-struct ShortcutTexts {
-    const char16_t* file;
-    const char16_t* name;
-    const char16_t* comment;
-    const char* categories;
-};
-
-constexpr ShortcutTexts kDesktopShortcut{u"Ферросчёт.desktop", u"Ферросчёт", u"Ферросчёт Zidizav К.Л.", ""};
-// Menus file an entry only under a main category.
-constexpr ShortcutTexts kStartMenuShortcut{u"Ферровес.desktop", u"Ферровес", u"Ферровес", "Utility;Calculator;"};
-
-// The program's icon, one picture per size it ships.
-constexpr const char* kIconPictures[] = {":/src/app/pictures/icon.png", ":/src/app/pictures/icon@2x.png"};
-
 // rwxr-xr-x: launchers refuse entries on the desktop that are not executable.
 constexpr mode_t kShortcutMode = 0755;
 constexpr mode_t kIconMode = 0644;
@@ -222,19 +208,14 @@ QByteArray MakeFolder(const QByteArray& folder) {
 // ---------------------------------------------------------------------------
 // Writing a file
 
-struct Fault {
-    bool active = false;
-    WriteStep step = WriteStep::Create;
-    int error = 0;
+class SystemCalls final : public WriteCalls {
+public:
+    int CreateTemporary(char* name) const override { return ::mkostemp(name, O_CLOEXEC); }
+    ssize_t Write(int fd, const void* data, std::size_t size) const override { return ::write(fd, data, size); }
+    int Sync(int fd) const override { return ::fsync(fd); }
+    int Close(int fd) const override { return ::close(fd); }
+    int Rename(const char* from, const char* to) const override { return ::rename(from, to); }
 };
-Fault gFault;
-
-// True, with errno set, when a test has made this step fail.
-bool Injected(WriteStep step) {
-    if (!gFault.active || gFault.step != step) return false;
-    errno = gFault.error;
-    return true;
-}
 
 // Puts a new file with the bytes in place of the name: written beside it under
 // a temporary name, synced, then renamed over the name itself. Readers see the
@@ -242,17 +223,17 @@ bool Injected(WriteStep step) {
 // disk leaves the old file as it was (a buffered write would only notice at a
 // final flush that the rename no longer checks). Returns the reason of a
 // failure, or an empty text.
-QString ReplaceFile(const QByteArray& file, const QByteArray& bytes, mode_t mode) {
+QString ReplaceFile(const QByteArray& file, const QByteArray& bytes, mode_t mode, const WriteCalls& calls) {
     const qsizetype slash = file.lastIndexOf('/');
     QByteArray temporary = file.left(slash + 1) + '.' + file.mid(slash + 1) + ".XXXXXX";
-    const int fd = Injected(WriteStep::Create) ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
+    const int fd = calls.CreateTemporary(temporary.data());
     if (fd < 0) return SystemReason(errno);
 
     int error = 0;
     const char* data = bytes.constData();
     std::size_t left = static_cast<std::size_t>(bytes.size());
     while (left > 0 && error == 0) {
-        const ssize_t written = Injected(WriteStep::Write) ? -1 : ::write(fd, data, left);
+        const ssize_t written = calls.Write(fd, data, left);
         if (written < 0) {
             if (errno != EINTR) error = errno;
         } else if (written == 0) {
@@ -264,11 +245,9 @@ QString ReplaceFile(const QByteArray& file, const QByteArray& bytes, mode_t mode
     }
     // On the new file, so that the name is executable or not at all.
     if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
-    if (error == 0 && (Injected(WriteStep::Sync) || ::fsync(fd) != 0)) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && Injected(WriteStep::Close)) error = errno;
-    if (error == 0 && (Injected(WriteStep::Rename) || ::rename(temporary.constData(), file.constData()) != 0))
-        error = errno;
+    if (error == 0 && calls.Sync(fd) != 0) error = errno;
+    if (calls.Close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && calls.Rename(temporary.constData(), file.constData()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
         return SystemReason(error);
@@ -326,10 +305,10 @@ QString EscapeStringValue(const QString& value) {
 
 // Installs each picture under the data folder; returns a failure message for
 // each one that could not be installed, naming the icon file.
-QStringList InstallIconsUnder(const QByteArray& dataHome) {
+QStringList InstallIconsUnder(const QByteArray& dataHome, const Icon& icon, const WriteCalls& calls) {
     QStringList failures;
-    for (const char* picture : kIconPictures) {
-        QFile source(QString::fromLatin1(picture));
+    for (const QString& picture : icon.pictures) {
+        QFile source(picture);
         QByteArray bytes;
         if (source.open(QIODevice::ReadOnly)) bytes = source.readAll();
         QBuffer buffer(&bytes);
@@ -339,36 +318,21 @@ QStringList InstallIconsUnder(const QByteArray& dataHome) {
             continue;
         }
         const QByteArray folder = IconFolderUnder(dataHome, size.width());
-        const QByteArray file = folder + '/' + kIconName + ".png";
+        const QByteArray file = folder + '/' + icon.name.toUtf8() + ".png";
         QString reason = CreateFolder(folder);
         if (reason.isEmpty() && Holds(file, bytes)) continue;
-        if (reason.isEmpty()) reason = ReplaceFile(file, bytes, kIconMode);
+        if (reason.isEmpty()) reason = ReplaceFile(file, bytes, kIconMode, calls);
         if (!reason.isEmpty()) failures += QStringLiteral("Cannot write the icon %1: %2").arg(Quoted(file), reason);
     }
     return failures;
 }
 
-void CreateShortcut(QByteArray (*folderOf)(), const ShortcutTexts& texts) {
-    // Both folders before anything is written: without a home, nothing is.
-    const QByteArray dataHome = DataHome();
-    const QByteArray folder = folderOf();
-    const QStringList iconFailures = InstallIconsUnder(dataHome);
-    QStringList failures;
-    try {
-        WriteShortcut(Join(folder, '/' + QString::fromUtf16(texts.file).toUtf8()),
-                      {QString::fromUtf16(texts.name), QString::fromUtf16(texts.comment), ProgramPath(),
-                       QString::fromLatin1(kIconName), QString::fromLatin1(texts.categories)});
-    } catch (const calc::Error& error) {
-        failures += QString::fromStdString(error.message());
-    }
-    failures += iconFailures;
-    if (!failures.isEmpty()) Fail(failures);
-}
-
 }  // namespace
 
-ScopedWriteFault::ScopedWriteFault(WriteStep step, int error) { gFault = {true, step, error}; }
-ScopedWriteFault::~ScopedWriteFault() { gFault = {}; }
+const WriteCalls& SystemWriteCalls() {
+    static const SystemCalls calls;
+    return calls;
+}
 
 QByteArray HomeFolder() {
     QByteArray home = qgetenv("HOME");
@@ -413,24 +377,35 @@ QString DesktopEntryText(const DesktopEntry& entry) {
     return text;
 }
 
-void WriteShortcut(const QByteArray& file, const DesktopEntry& entry) {
+void WriteShortcut(const QByteArray& file, const DesktopEntry& entry, const WriteCalls& calls) {
     const QString unsafe = UnsafeProgramPath(entry.programPath);
     if (!unsafe.isEmpty()) Fail(ShortcutFailure(file, unsafe));
-    const QString reason = ReplaceFile(file, DesktopEntryText(entry).toUtf8(), kShortcutMode);
+    const QString reason = ReplaceFile(file, DesktopEntryText(entry).toUtf8(), kShortcutMode, calls);
     if (!reason.isEmpty()) Fail(ShortcutFailure(file, reason));
 }
 
-void InstallIcons() {
-    const QStringList failures = InstallIconsUnder(DataHome());
+void InstallIcons(const Icon& icon, const WriteCalls& calls) {
+    const QStringList failures = InstallIconsUnder(DataHome(), icon, calls);
+    if (!failures.isEmpty()) Fail(failures);
+}
+
+void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const Icon& icon, const WriteCalls& calls) {
+    // Before anything is written: without a home, nothing is.
+    const QByteArray dataHome = DataHome();
+    const QStringList iconFailures = InstallIconsUnder(dataHome, icon, calls);
+    QStringList failures;
+    try {
+        WriteShortcut(Join(folder, '/' + texts.fileName.toUtf8()),
+                      {texts.name, texts.comment, ProgramPath(), icon.name, texts.categories}, calls);
+    } catch (const calc::Error& error) {
+        failures += QString::fromStdString(error.message());
+    }
+    failures += iconFailures;
     if (!failures.isEmpty()) Fail(failures);
 }
 
 QString ProgramPath() { return QCoreApplication::applicationFilePath(); }
 
 void OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
-
-void CreateDesktopShortcut() { CreateShortcut(DesktopFolder, kDesktopShortcut); }
-
-void CreateStartMenuShortcut() { CreateShortcut(ApplicationsFolder, kStartMenuShortcut); }
 
 }  // namespace platform

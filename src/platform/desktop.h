@@ -1,13 +1,16 @@
 #pragma once
-// Desktop integration: shortcuts as freedesktop desktop entries with the
-// program's icon, web pages in the default browser.
+// Desktop integration: shortcuts as freedesktop desktop entries with their
+// icon, web pages in the default browser.
 //
 // File and folder names are the system's bytes (QByteArray), not text: a home
 // folder whose name is not UTF-8 is still the user's home.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <cstddef>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -22,11 +25,25 @@ QByteArray DesktopFolder();
 // it cannot be created.
 QByteArray ApplicationsFolder();
 
-// The icon name entries carry; the pictures are installed under it.
-inline constexpr const char* kIconName = "ferroves";
-
 // The most a configuration file may hold; a bigger one is not read.
 inline constexpr qsizetype kConfigFileLimit = 64 * 1024;
+
+// The system calls a file write makes, each returning what the call returns
+// and leaving the reason of a failure in errno. A test gives its own to fail a
+// step as a full or failing disk fails it.
+class WriteCalls {
+public:
+    virtual ~WriteCalls() = default;
+    // Makes and opens a new file, close-on-exec, filling in the XXXXXX that
+    // end the name (mkostemp).
+    virtual int CreateTemporary(char* name) const = 0;
+    virtual ssize_t Write(int fd, const void* data, std::size_t size) const = 0;
+    virtual int Sync(int fd) const = 0;
+    virtual int Close(int fd) const = 0;
+    virtual int Rename(const char* from, const char* to) const = 0;
+};
+// The system's own calls.
+const WriteCalls& SystemWriteCalls();
 
 struct DesktopEntry {
     QString name;
@@ -45,32 +62,39 @@ QString DesktopEntryText(const DesktopEntry& entry);
 // Writes the desktop entry atomically and executable in place of whatever the
 // name held, a link included (its target is never touched). On failure the
 // old file is kept and calc::Error names the file and the reason.
-void WriteShortcut(const QByteArray& file, const DesktopEntry& entry);
-// Installs the program's pictures into the hicolor icon folders, each under
-// kIconName, leaving those already in place alone. Every picture is tried;
-// calc::Error names each one that could not be written.
-void InstallIcons();
+void WriteShortcut(const QByteArray& file, const DesktopEntry& entry, const WriteCalls& calls = SystemWriteCalls());
 
-// The steps of a file write that a test can make fail, as a full or failing
-// disk makes them fail.
-enum class WriteStep { Create, Write, Sync, Close, Rename };
-// While it lives, the given step of every file write fails with the error code.
-class ScopedWriteFault {
-public:
-    ScopedWriteFault(WriteStep step, int error);
-    ~ScopedWriteFault();
-    ScopedWriteFault(const ScopedWriteFault&) = delete;
-    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+// An icon by the name entries give it, with its pictures (files or resources),
+// one per size; each picture is installed at the size it holds.
+struct Icon {
+    QString name;
+    QStringList pictures;
 };
+
+// Installs the pictures into the hicolor icon folders, each under the icon's
+// name, leaving those already in place alone. Every picture is tried;
+// calc::Error names each one that could not be written.
+void InstallIcons(const Icon& icon, const WriteCalls& calls = SystemWriteCalls());
+
+// What a shortcut to the running program says, and its file's name.
+struct ShortcutTexts {
+    QString fileName;
+    QString name;
+    QString comment;
+    QString categories;  // ";"-terminated list; empty for none
+};
+
+// Writes a shortcut to the running program into the folder, naming the icon,
+// and installs the icon. Each is written as far as it can be: an icon that
+// fails does not keep the shortcut from being written, and calc::Error
+// reports every failure, the shortcut's first. Throws before writing anything
+// when there is no home folder for the icons.
+void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const Icon& icon,
+                    const WriteCalls& calls = SystemWriteCalls());
 
 // The full path of the running program.
 QString ProgramPath();
 // Hands the address to the desktop's default handler; the outcome is not ours to judge.
 void OpenUrl(const QUrl& url);
-
-// The two menu commands. Each writes what it can: an icon that fails does not
-// keep the shortcut from being written, and every failure is reported.
-void CreateDesktopShortcut();
-void CreateStartMenuShortcut();
 
 }  // namespace platform

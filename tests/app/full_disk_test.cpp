@@ -1,7 +1,7 @@
 // The shortcut commands on a real full disk, through the menu: a small tmpfs
 // holds the home and XDG folders. Mounting needs root (and a runner that lets
 // it); elsewhere the test is skipped and the write-failure cases of
-// desktop_test.cpp cover the same logic through the writer's fault seam.
+// desktop_test.cpp cover the same logic through write calls that fail a step.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -30,6 +30,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/shortcuts.h"
 #include "calc/errors.h"
 #include "support/url_recorder.h"
 
@@ -274,9 +275,11 @@ protected:
 
 struct Command {
     const char* label;
-    std::function<void()> run;
+    void (*create)(const platform::WriteCalls&);
     QString folder, file;
     Expected entry;
+
+    void run(const platform::WriteCalls& calls = platform::SystemWriteCalls()) const { create(calls); }
 };
 
 class DesktopCommandTest : public DesktopShortcutTest {
@@ -285,9 +288,9 @@ protected:
     static std::vector<Command> CommandsIn(const QString& desktop, const QString& applications) {
         const QString program = platform::ProgramPath();
         return {
-            {"desktop", platform::CreateDesktopShortcut, desktop, "Ферросчёт.desktop",
+            {"desktop", app::CreateDesktopShortcut, desktop, "Ферросчёт.desktop",
              {"Ферросчёт", "Ферросчёт Zidizav К.Л.", program, "ferroves", ""}},
-            {"start menu", platform::CreateStartMenuShortcut, applications, "Ферровес.desktop",
+            {"start menu", app::CreateStartMenuShortcut, applications, "Ферровес.desktop",
              {"Ферровес", "Ферровес", program, "ferroves", "Utility;Calculator;"}},
         };
     }
@@ -452,6 +455,35 @@ TEST_F(DesktopCommandTest, RelativeXdgFoldersAreIgnored) {
     }
 }
 
+// The texts, the folder and the icon are the caller's: nothing of the
+// program's own shortcuts slips in.
+TEST_F(DesktopShortcutTest, AShortcutCarriesTheTextsAndTheIconItIsGiven) {
+    const QString folder = root_.filePath("ярлыки");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    platform::Icon icon{"example-icon", {}};
+    std::vector<std::pair<QString, QByteArray>> installed;  // the icon file and the picture it must hold
+    for (const int size : {16, 48}) {
+        const QString picture = root_.filePath(QString("picture %1.png").arg(size));
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(picture));
+        icon.pictures += picture;
+        const QString file = data_ + QString("/icons/hicolor/%1x%1/apps/example-icon.png").arg(size);
+        installed.push_back({file, ReadFile(picture)});
+    }
+    const platform::ShortcutTexts texts{"Пример.desktop", "Пример", "Пример вес", "Office;"};
+    ASSERT_NO_THROW(platform::CreateShortcut(QFile::encodeName(folder), texts, icon));
+    EXPECT_EQ(S(Listing(folder)), S(QStringList{"Пример.desktop"}));
+    ExpectEntry(folder + "/Пример.desktop",
+                {"Пример", "Пример вес", platform::ProgramPath(), "example-icon", "Office;"});
+    for (const auto& [file, picture] : installed) {
+        SCOPED_TRACE(S(file));
+        EXPECT_EQ(ReadFile(file), picture);
+        EXPECT_EQ(Mode(file), 0644u);
+    }
+    EXPECT_EQ(S(Listing(data_ + "/icons/hicolor")), S(QStringList{"16x16", "48x48"}));
+}
+
 TEST_F(DesktopShortcutTest, AnyProgramPathStaysOneArgument) {
     const QStringList paths = {
         "/usr/bin/ferroves",
@@ -508,20 +540,54 @@ TEST_F(DesktopShortcutTest, PathsThatCannotBeSpeltAreRefusedWithoutWriting) {
     }
 }
 
+enum class WriteStep { Create, Write, Sync, Close, Rename };
+
+// The system's write calls, but for the one step that fails with the error
+// code, as a full or failing disk makes it fail.
+class FailingStep : public platform::WriteCalls {
+public:
+    FailingStep(WriteStep step, int error) : step_(step), error_(error) {}
+    int CreateTemporary(char* name) const override {
+        return Fails(WriteStep::Create) ? -1 : system_.CreateTemporary(name);
+    }
+    ssize_t Write(int fd, const void* data, std::size_t size) const override {
+        return Fails(WriteStep::Write) ? -1 : system_.Write(fd, data, size);
+    }
+    int Sync(int fd) const override { return Fails(WriteStep::Sync) ? -1 : system_.Sync(fd); }
+    // A close that fails has still released the descriptor.
+    int Close(int fd) const override {
+        const int result = system_.Close(fd);
+        return Fails(WriteStep::Close) ? -1 : result;
+    }
+    int Rename(const char* from, const char* to) const override {
+        return Fails(WriteStep::Rename) ? -1 : system_.Rename(from, to);
+    }
+
+private:
+    // True, with errno set, for the failing step.
+    bool Fails(WriteStep step) const {
+        if (step != step_) return false;
+        errno = error_;
+        return true;
+    }
+    const platform::WriteCalls& system_ = platform::SystemWriteCalls();
+    WriteStep step_;
+    int error_;
+};
+
 // Whichever step of the write fails, the old entry stays as it was, no
 // temporary file is left, and the error names the file and the system's reason.
 TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
     ASSERT_TRUE(QDir().mkpath(Applications()));
-    ASSERT_NO_THROW(platform::InstallIcons());
+    ASSERT_NO_THROW(platform::InstallIcons(app::ProgramIcon()));
     const QByteArray old = "[Desktop Entry]\nType=Application\nName=old\nExec=old\n";
     const struct {
-        platform::WriteStep step;
+        WriteStep step;
         int error;
     } faults[] = {
-        {platform::WriteStep::Create, ENOSPC}, {platform::WriteStep::Write, ENOSPC},
-        {platform::WriteStep::Write, EDQUOT},  {platform::WriteStep::Sync, ENOSPC},
-        {platform::WriteStep::Sync, EIO},      {platform::WriteStep::Close, EIO},
-        {platform::WriteStep::Rename, EACCES},
+        {WriteStep::Create, ENOSPC}, {WriteStep::Write, ENOSPC}, {WriteStep::Write, EDQUOT},
+        {WriteStep::Sync, ENOSPC},   {WriteStep::Sync, EIO},     {WriteStep::Close, EIO},
+        {WriteStep::Rename, EACCES},
     };
     for (const auto& fault : faults) {
         for (const bool before : {true, false}) {
@@ -536,8 +602,7 @@ TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
                                                                 QFileDevice::ExeOwner));
                 }
                 try {
-                    platform::ScopedWriteFault injected(fault.step, fault.error);
-                    command.run();
+                    command.run(FailingStep(fault.step, fault.error));
                     ADD_FAILURE() << "no error";
                 } catch (const calc::Error& error) {
                     EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " +
@@ -566,8 +631,7 @@ TEST_F(DesktopCommandTest, AFailedIconWriteIsReportedWithTheEntryItKeptFromBeing
         const QString file = command.folder + "/" + command.file;
         ASSERT_TRUE(WriteText(file, "old\n"));
         try {
-            platform::ScopedWriteFault injected(platform::WriteStep::Write, ENOSPC);
-            command.run();
+            command.run(FailingStep(WriteStep::Write, ENOSPC));
             ADD_FAILURE() << "no error";
         } catch (const calc::Error& error) {
             EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " + reason + ".\n" +
@@ -635,45 +699,45 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
     const QString readOnlyApplications = root_.filePath("read-only data/applications");
     ASSERT_TRUE(QDir().mkpath(readOnly));
     ASSERT_TRUE(QDir().mkpath(readOnlyApplications));
-    ASSERT_NO_THROW(platform::InstallIcons());
+    ASSERT_NO_THROW(platform::InstallIcons(app::ProgramIcon()));
     const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     struct Case {
         const char* label;
         std::function<void()> setUp;
-        std::function<void()> run;
+        void (*run)(const platform::WriteCalls&);
         QString named;  // the path the message names
         bool needsNonRoot;
     };
     const std::vector<Case> cases = {
         {"missing desktop folder", [&] { SetDesktopFolder(root_.filePath("no such folder")); },
-         platform::CreateDesktopShortcut, root_.filePath("no such folder/Ферросчёт.desktop"), false},
+         app::CreateDesktopShortcut, root_.filePath("no such folder/Ферросчёт.desktop"), false},
         {"desktop folder under a file", [&] { SetDesktopFolder(plain + "/Desktop"); },
-         platform::CreateDesktopShortcut, plain + "/Desktop/Ферросчёт.desktop", false},
+         app::CreateDesktopShortcut, plain + "/Desktop/Ферросчёт.desktop", false},
         {"applications folder under a file",
          [&] {
              qputenv("XDG_DATA_HOME", QFile::encodeName(plain));
          },
-         platform::CreateStartMenuShortcut, plain + "/applications", false},
+         app::CreateStartMenuShortcut, plain + "/applications", false},
         {"read-only desktop folder",
          [&] {
              qputenv("XDG_DATA_HOME", QFile::encodeName(data_));
              SetDesktopFolder(readOnly);
              QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          },
-         platform::CreateDesktopShortcut, readOnly + "/Ферросчёт.desktop", true},
+         app::CreateDesktopShortcut, readOnly + "/Ферросчёт.desktop", true},
         {"read-only applications folder",
          [&] {
              qputenv("XDG_DATA_HOME", QFile::encodeName(root_.filePath("read-only data")));
              QFile::setPermissions(readOnlyApplications, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          },
-         platform::CreateStartMenuShortcut, readOnlyApplications + "/Ферровес.desktop", true},
+         app::CreateStartMenuShortcut, readOnlyApplications + "/Ферровес.desktop", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         if (c.needsNonRoot && ::geteuid() == 0) continue;  // root writes into read-only folders
         c.setUp();
         try {
-            c.run();
+            c.run(platform::SystemWriteCalls());
             ADD_FAILURE() << "no error";
         } catch (const calc::Error& error) {
             const QString message = QString::fromStdString(error.message());
@@ -921,13 +985,13 @@ TEST_F(DesktopShortcutTest, WithNoHomeAnywhereACommandThatNeedsOneWritesNothing)
         const bool rootHadLocal = QFileInfo::exists("/.local");
         struct Case {
             const char* label;
-            void (*run)();
+            void (*run)(const platform::WriteCalls&);
             bool xdgFolders;  // XDG_DATA_HOME and XDG_CONFIG_HOME set, user-dirs.dirs under $HOME
         };
         const Case cases[] = {
-            {"desktop", platform::CreateDesktopShortcut, false},
-            {"start menu", platform::CreateStartMenuShortcut, false},
-            {"desktop under $HOME of user-dirs.dirs", platform::CreateDesktopShortcut, true},
+            {"desktop", app::CreateDesktopShortcut, false},
+            {"start menu", app::CreateStartMenuShortcut, false},
+            {"desktop under $HOME of user-dirs.dirs", app::CreateDesktopShortcut, true},
         };
         for (const UnusableHome& home : kUnusableHomes) {
             for (const Case& c : cases) {
@@ -942,7 +1006,7 @@ TEST_F(DesktopShortcutTest, WithNoHomeAnywhereACommandThatNeedsOneWritesNothing)
                     qunsetenv("XDG_DATA_HOME");
                 }
                 try {
-                    c.run();
+                    c.run(platform::SystemWriteCalls());
                     ADD_FAILURE() << "no error";
                 } catch (const calc::Error& error) {
                     EXPECT_EQ(error.message(), "Cannot find the home folder: HOME holds no absolute path and the "
@@ -1017,8 +1081,8 @@ TEST_F(DesktopShortcutTest, FolderNamesThatAreNotUtf8AreWrittenAsTheyAre) {
         made.erase(std::unique(made.begin(), made.end()), made.end());
 
         EXPECT_EQ(S(platform::DesktopFolder()), S(c.desktop));
-        ASSERT_NO_THROW(platform::CreateDesktopShortcut());
-        ASSERT_NO_THROW(platform::CreateStartMenuShortcut());
+        ASSERT_NO_THROW(app::CreateDesktopShortcut());
+        ASSERT_NO_THROW(app::CreateStartMenuShortcut());
         const QByteArray desktopEntry = platform::DesktopEntryText(
             {"Ферросчёт", "Ферросчёт Zidizav К.Л.", platform::ProgramPath(), "ferroves", ""}).toUtf8();
         const QByteArray startMenuEntry = platform::DesktopEntryText(
