@@ -42,27 +42,14 @@ const QStringList& TAboutBox::descriptionLines() {
 }
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("О программе"));
+    : TFormDialog(parent, QStringLiteral("AboutBox"), QStringLiteral("О программе"), QSize(322, 343),
+                  platform::CentredAt::EveryOpening) {
     QFont f = QApplication::font();
     f.setPixelSize(11);
     setFont(f);
-    setFixedSize(322, 343);
-    // Centred on the screen, not on the main window as a dialog would be.
-    platform::KeepCentred(this);
 }
 
-void TAboutBox::setVisible(bool visible) {
-    if (visible) ensureBuilt();
-    QDialog::setVisible(visible);
-}
-
-// The controls cost nothing at start: the box is created with the main window
-// but opened, if ever, from the menu.
-void TAboutBox::ensureBuilt() {
-    if (OKButton) return;
+void TAboutBox::build() {
     Panel1 = new platform::TBevelPanel(this);
     platform::Place(Panel1, QStringLiteral("Panel1"), QRect(8, 8, 305, 289));
 
@@ -95,7 +82,7 @@ void TAboutBox::ensureBuilt() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    TFormDialog::showEvent(event);
     if (event->spontaneous()) return;
     platform::Dispatch([this] { FormShow(); });
 }
@@ -103,16 +90,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 void TAboutBox::hideEvent(QHideEvent* event) {
     // Nobody sees it scroll while the box is hidden.
     if (!event->spontaneous() && BUScrollText1) BUScrollText1->setActive(false);
-    QDialog::hideEvent(event);
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    // There is no cancel button: Esc must not close the box.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    TFormDialog::hideEvent(event);
 }
 
 void TAboutBox::FormShow() { BUScrollText1->setActive(true); }

@@ -2,7 +2,7 @@
 // The About box: heading, scrolling description, version, a link to the
 // program's web page and OK.
 
-#include <QDialog>
+#include "platform/formdialog.h"
 
 namespace platform {
 class TabcRotLabel;
@@ -16,7 +16,7 @@ class TLabel;
 // The program's web page, opened by the About box's link.
 inline constexpr const char* kProgramPageUrl = "https://ferroves.example.org/";
 
-class TAboutBox : public QDialog {
+class TAboutBox : public platform::TFormDialog {
     Q_OBJECT
 public:
     static const QStringList& descriptionLines();
@@ -31,14 +31,10 @@ public:
     platform::TBUHotLink* BUHotLink1 = nullptr;
     platform::TButton* OKButton = nullptr;
 
-    // Builds the controls now, as the first showing does.
-    void ensureBuilt();
-    void setVisible(bool visible) override;
-
 protected:
+    void build() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormShow();

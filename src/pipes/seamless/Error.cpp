@@ -30,20 +30,13 @@ constexpr std::array<Deviations, 3> kDeviations = {{
 
 }  // namespace
 
+// Centred only the first time: later openings find it where it was left.
 TForm1::TForm1(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Отклонения"));
-    setFixedSize(kClientWidth, kClientHeight);
-    // Centred on the screen, not on the main window as a dialog would be, and
-    // only the first time: later openings find it where it was left.
-    platform::KeepCentred(this, platform::CentredAt::FirstOpening);
-}
+    : TFormDialog(owner, QStringLiteral("Form1"), QStringLiteral("Отклонения"), QSize(kClientWidth, kClientHeight),
+                  platform::CentredAt::FirstOpening) {}
 
 TForm1* pipes::seamless::CreateToleranceDialog(QWidget* owner) { return new TForm1(owner); }
 
-// The controls cost nothing until someone opens the dialog.
 void TForm1::build() {
     Label2 = new platform::TLabel(QStringLiteral("Label2"), QStringLiteral("Наружний диаметр, мм."), this);
     Label2->move(72, 24);
@@ -73,11 +66,6 @@ void TForm1::build() {
     setTabOrder(Edit2, Button1);
 }
 
-void TForm1::setVisible(bool visible) {
-    if (visible && !isVisible() && !Button1) build();
-    QDialog::setVisible(visible);
-}
-
 int TForm1::ShowDialogModal() {
     QPointer<QWidget> focus = QApplication::focusWidget();
     QPointer<QWidget> owner = parentWidget() ? parentWidget()->window() : nullptr;
@@ -102,18 +90,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // No cancel button: Esc never closes. No default button: Enter presses only
-    // the button that has the focus.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
+    // No default button: Enter presses only the button that has the focus.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (Button1 && focusWidget() == Button1) Button1->click();
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TFormDialog::keyPressEvent(event);
 }
 
 void TForm1::ComboBox1Change() {

@@ -3,7 +3,7 @@
 // outer-diameter range. One instance for the whole run; closing only hides it,
 // so every opening shows what the last one left.
 
-#include <QDialog>
+#include "platform/formdialog.h"
 
 namespace platform {
 class TButton;
@@ -13,7 +13,7 @@ class TGroupBox;
 class TLabel;
 }  // namespace platform
 
-class TForm1 : public QDialog {
+class TForm1 : public platform::TFormDialog {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner);
@@ -38,14 +38,12 @@ public:
     // Closes the dialog; while it is open modally its result becomes mrCancel.
     void CloseForm();
 
-    void setVisible(bool visible) override;
-
 protected:
+    void build() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void build();
     void ComboBox1Change();
     void Button1Click();
 
