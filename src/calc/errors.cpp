@@ -93,6 +93,4 @@ ConvertError::ConvertError(std::string_view text) : Error(ConvertMessage(text)) 
 
 OverflowError::OverflowError() : Error("Floating point overflow") {}
 
-ListInsertError::ListInsertError() : Error("Unable to insert a line") {}
-
 }  // namespace calc

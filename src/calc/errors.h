@@ -1,5 +1,6 @@
 #pragma once
-// Errors a handler can raise. The message is the exact text the user sees (UTF-8).
+// The calculator's errors: a quantity that is no number, a product beyond the
+// range. The message is the exact text the user sees (UTF-8).
 
 #include <memory>
 #include <stdexcept>
@@ -35,18 +36,6 @@ public:
 class OverflowError : public Error {
 public:
     OverflowError();
-};
-
-// "Unable to insert a line"
-class ListInsertError : public Error {
-public:
-    ListInsertError();
-};
-
-// Ends a handler without any message. Deliberately not a calc::Error.
-class SilentAbort : public std::exception {
-public:
-    const char* what() const noexcept override { return "silent abort"; }
 };
 
 }  // namespace calc

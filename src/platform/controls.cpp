@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <limits>
 
-#include "calc/errors.h"
+#include "platform/errors.h"
 #include "platform/edithistory.h"
 
 namespace platform {
@@ -196,7 +196,7 @@ void TComboBox::emptyItems() {
 }
 
 void TComboBox::appendItem(const QString& text) {
-    if (count() >= maxCount()) throw calc::ListInsertError();
+    if (count() >= maxCount()) throw ListInsertError();
     const QString shown = lineEdit()->text();
     {
         const QSignalBlocker block(this);

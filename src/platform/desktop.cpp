@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "calc/errors.h"
+#include "platform/errors.h"
 
 namespace platform {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 constexpr mode_t kShortcutMode = 0755;
 constexpr mode_t kIconMode = 0644;
 
-[[noreturn]] void Fail(const QString& message) { throw calc::Error(message.toStdString()); }
+[[noreturn]] void Fail(const QString& message) { throw FileError(message.toStdString()); }
 
 // Several failures of one command go into one box, a sentence each.
 [[noreturn]] void Fail(const QStringList& failures) { Fail(failures.join(QStringLiteral(".\n"))); }

@@ -15,13 +15,13 @@
 namespace platform {
 
 // HOME when it holds an absolute path, else the home the user database gives.
-// Throws calc::Error when neither has one.
+// Throws FileError when neither has one.
 QByteArray HomeFolder();
 // The XDG desktop folder: XDG_DESKTOP_DIR of user-dirs.dirs, else ~/Desktop.
-// Not created: a missing one is the user's choice. Throws calc::Error when
+// Not created: a missing one is the user's choice. Throws FileError when
 // it needs the home folder and there is none.
 QByteArray DesktopFolder();
-// The XDG applications folder, created if missing. Throws calc::Error when
+// The XDG applications folder, created if missing. Throws FileError when
 // it cannot be created.
 QByteArray ApplicationsFolder();
 
@@ -54,14 +54,14 @@ struct DesktopEntry {
 };
 
 // The Exec value that runs programPath with no arguments, escaped so that
-// any path stays one argument. Throws calc::Error for a path no launcher can
+// any path stays one argument. Throws FileError for a path no launcher can
 // run safely.
 QString DesktopEntryExec(const QString& programPath);
 // The whole text of the desktop entry.
 QString DesktopEntryText(const DesktopEntry& entry);
 // Writes the desktop entry atomically and executable in place of whatever the
 // name held, a link included (its target is never touched). On failure the
-// old file is kept and calc::Error names the file and the reason.
+// old file is kept and FileError names the file and the reason.
 void WriteShortcut(const QByteArray& file, const DesktopEntry& entry, const WriteCalls& calls = SystemWriteCalls());
 
 // An icon by the name entries give it, with its pictures (files or resources),
@@ -73,7 +73,7 @@ struct Icon {
 
 // Installs the pictures into the hicolor icon folders, each under the icon's
 // name, leaving those already in place alone. Every picture is tried;
-// calc::Error names each one that could not be written.
+// FileError names each one that could not be written.
 void InstallIcons(const Icon& icon, const WriteCalls& calls = SystemWriteCalls());
 
 // What a shortcut to the running program says, and its file's name.
@@ -86,7 +86,7 @@ struct ShortcutTexts {
 
 // Writes a shortcut to the running program into the folder, naming the icon,
 // and installs the icon. Each is written as far as it can be: an icon that
-// fails does not keep the shortcut from being written, and calc::Error
+// fails does not keep the shortcut from being written, and FileError
 // reports every failure, the shortcut's first. Throws before writing anything
 // when there is no home folder for the icons.
 void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const Icon& icon,

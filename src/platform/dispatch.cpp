@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <exception>
 
-#include "calc/errors.h"
+#include "platform/errors.h"
 #include "platform/dialogs.h"
 
 namespace platform {
@@ -46,7 +46,7 @@ void Dispatch(const Handler& handler) noexcept {
     if (!handler) return;
     try {
         handler();
-    } catch (const calc::SilentAbort&) {
+    } catch (const SilentAbort&) {
     } catch (const calc::Error& e) {
         try {
             const std::string& message = e.message();

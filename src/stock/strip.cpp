@@ -22,8 +22,8 @@
 //   a width, t -1           unchanged | "Нет выбора"
 #include "stock/strip.h"
 
-#include "calc/errors.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/text.h"
 #include "stock/strip_tables.h"
 
@@ -85,7 +85,7 @@ private:
         if (w == 0 && t == 0 &&
             platform::PromptDialog(U("У Вас не сделан выбор!"), platform::DialogType::Error, QMessageBox::Yes) !=
                 QMessageBox::Yes)
-            throw calc::SilentAbort();
+            throw platform::SilentAbort();
         const calc::TGridRow* row = calc::RowAt(kStrip, w);
         WriteResult(StripOutcome(w, t, mode()), row ? calc::RowAt(row->cells, t) : nullptr);
     }

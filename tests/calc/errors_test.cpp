@@ -71,15 +71,11 @@ TEST(Errors, ParseQuantityReportsTheTypedTextWithItsBlanks) {
 TEST(Errors, FixedMessages) {
     EXPECT_STREQ(calc::OverflowError().what(), "Floating point overflow");
     EXPECT_EQ(calc::OverflowError().message(), "Floating point overflow");
-    EXPECT_STREQ(calc::ListInsertError().what(), "Unable to insert a line");
 }
 
 TEST(Errors, Hierarchy) {
     static_assert(std::is_base_of_v<calc::Error, calc::ConvertError>);
     static_assert(std::is_base_of_v<calc::Error, calc::OverflowError>);
-    static_assert(std::is_base_of_v<calc::Error, calc::ListInsertError>);
-    static_assert(!std::is_base_of_v<calc::Error, calc::SilentAbort>);
-    static_assert(std::is_base_of_v<std::exception, calc::SilentAbort>);
     static_assert(std::is_nothrow_copy_constructible_v<calc::ConvertError>);
 }
 

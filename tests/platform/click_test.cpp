@@ -5,7 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "calc/errors.h"
+#include "platform/errors.h"
 #include "platform/clicklabel.h"
 #include "platform/picture.h"
 #include "platform/scrollinglabel.h"
@@ -69,7 +69,7 @@ TEST(Click, AnErrorInTheHandlerDoesNotLeaveTheControl) {
     for (const Clickable& c : kClickables) {
         SCOPED_TRACE(c.kind);
         QWidget parent;
-        QWidget* w = c.make(&parent, [] { throw calc::SilentAbort(); });
+        QWidget* w = c.make(&parent, [] { throw platform::SilentAbort(); });
         EXPECT_NO_THROW(test::click(w, w->rect().center()));
     }
 }

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "calc/errors.h"
+#include "platform/errors.h"
 #include "platform/controls.h"
 #include "support/driver.h"
 
@@ -234,8 +234,8 @@ TEST(Button, FireClickRunsTheHandlerEvenWhenDisabledOrHidden) {
 TEST(Button, FireClickPassesErrorsToTheCaller) {
     QWidget window;
     auto* button = new platform::TButton("Button1", "Go", &window);
-    button->onClick = [] { throw calc::SilentAbort(); };
-    EXPECT_THROW(platform::FireClick(button), calc::SilentAbort);
+    button->onClick = [] { throw platform::SilentAbort(); };
+    EXPECT_THROW(platform::FireClick(button), platform::SilentAbort);
 }
 
 TEST(RadioGroup, ClickFiresOnlyWhenTheSelectionChanges) {

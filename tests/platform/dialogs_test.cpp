@@ -7,7 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "calc/errors.h"
+#include "platform/errors.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "support/events.h"
@@ -157,7 +157,7 @@ TEST(ErrorDisplay, SilentAbortShowsNothing) {
     int steps = 0;
     platform::Dispatch([&] {
         ++steps;
-        throw calc::SilentAbort();
+        throw platform::SilentAbort();
     });
     EXPECT_EQ(steps, 1);
     EXPECT_TRUE(ModalGuard::instance().take().empty());
