@@ -88,13 +88,8 @@ protected:
 
     // Pastes the text into the quantity field as a user would.
     void Paste(const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        auto* edit = ui->find<QLineEdit>("Edit62");
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QApplication::processEvents();
-        ASSERT_EQ(edit->text(), text);
+        ui->paste("Edit62", text);
+        ASSERT_EQ(ui->text("Edit62"), text);
     }
 };
 

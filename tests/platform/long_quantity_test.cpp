@@ -1,10 +1,5 @@
 // A quantity far longer than Qt's default field limit, pasted into a page:
 // computed from the whole text, or refused with the whole text quoted.
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QTest>
-
 #include "support/fixture.h"
 
 namespace {
@@ -18,14 +13,7 @@ protected:
         ui->openLink(U(u"Железнодорожный"));
         ui->pick("ComboBox40", U(u"Р-8"));  // 8,42 kg per metre
     }
-    void Paste(const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        auto* edit = ui->find<QLineEdit>("Edit62");
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QApplication::processEvents();
-    }
+    void Paste(const QString& text) { ui->paste("Edit62", text); }
 };
 
 TEST_F(LongQuantity, APastedQuantityIsComputedWhole) {

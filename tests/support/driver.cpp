@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +109,16 @@ void Driver::key(int key, Qt::KeyboardModifiers mods) {
     QWidget* target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
     QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+    QApplication::processEvents();
+}
+
+void Driver::paste(const QString& field, const QString& text) {
+    auto* edit = find<QLineEdit>(field);
+    ASSERT_NE(edit, nullptr) << field.toStdString();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
 }
 
