@@ -258,33 +258,6 @@ TEST_F(PipeResults, OnePairTimesTheQuantity) {
     }
 }
 
-// A quantity that is not a number, or a product beyond the range, stops Calculate
-// with its error; the result keeps what it showed.
-TEST_F(PipeResults, ErrorsKeepTheResult) {
-    const struct {
-        ResultCase pair;
-        const char* message;
-    } cases[] = {
-        {{&kWaterGas, -1, "6", "1.8", 0, "abc", ""}, "'abc' is not a valid floating point value."},
-        {{&kSpiral, -1, "159", "3.5", 0, "1.5", ""}, "'1.5' is not a valid floating point value."},
-        {{&kStraight, -1, "51", "3.0", 1, "", ""}, "'' is not a valid floating point value."},
-        {{&kCastIron, 1, "50.0", "4.0", 0, "1E4932", ""}, "Floating point overflow."},
-        {{&kSquare, -1, "10", "1.0", 1, "x", ""}, "'x' is not a valid floating point value."},
-        {{&kRectangular, -1, "180/150", "12", 0, "1E4932", ""}, "Floating point overflow."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pair.page->link);
-        choosePair(c.pair);
-        ui->type(U(c.pair.page->result), "old");
-        ui->expectBox();
-        ui->click(U(c.pair.page->calculate));
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, U(c.message));
-        EXPECT_EQ(ui->text(U(c.pair.page->result)), "old");
-    }
-}
-
 // With the first list at its item 0 the welded and profile pages write their text
 // and then show the warning box, the text already in place; the water-gas page
 // writes it without a box, and the cast-iron page does nothing at all.

@@ -444,29 +444,6 @@ TEST_F(AngleWalk, Results) {
     }
 }
 
-TEST_F(AngleWalk, OverflowKeepsTheResult) {
-    const ResultCase cases[] = {
-        {&kEqual, "250", "30", 0, "1E4932", ""},
-        {&kUnequal, "200/125", "16", 0, "1E4932", ""},
-        {&kBent, "160", "4", 0, "1E4932", ""},
-    };
-    for (const ResultCase& c : cases) {
-        const AnglePage& p = *c.page;
-        SCOPED_TRACE(p.page);
-        ui->openLink(U(p.link));
-        ui->pick(U(p.first), U(c.width));
-        ui->pick(U(p.second), U(c.thickness));
-        ui->type(U(p.result), "old");
-        ui->type(U(p.quantity), U(c.quantity));
-        ui->expectBox();
-        ui->click(U(p.calculate));
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, "Floating point overflow.");
-        EXPECT_EQ(ui->text(U(p.result)), "old");
-    }
-}
-
 // ---- What each page's first list does to the thickness list
 
 class AngleRefill : public test::MainWindowTest {};

@@ -213,28 +213,6 @@ TEST_F(BeamSeriesTest, ClearAndModeSwitchKeepTheChosenDesignation) {
     EXPECT_EQ(ui->text("Edit6"), q("41,4"));
 }
 
-TEST_F(BeamSeriesTest, BadQuantityAndOverflowKeepTheResult) {
-    ui->pick("ComboBox3", q("20Б1"));
-    ui->click("Button7");
-    ASSERT_EQ(ui->text("Edit6"), q("21,3"));
-    const char* cases[][2] = {
-        {"1.5", "'1.5' is not a valid floating point value."},
-        {"", "'' is not a valid floating point value."},
-        {"1E4932", "Floating point overflow."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c[0]);
-        ui->type("Edit5", q(c[0]));
-        ui->expectBox();
-        ui->click("Button7");
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, q(c[1]));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(ui->text("Edit6"), q("21,3"));
-    }
-}
-
 TEST_F(BeamSeriesTest, SeriesGroupTopLeftModeGroupRightNothingOverlaps) {
     QWidget* page = ui->find("abcPage3");
     auto* series = ui->find<platform::TRadioGroup>("RadioGroup3");

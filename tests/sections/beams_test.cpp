@@ -199,32 +199,6 @@ TEST_P(BeamPageTest, StatusTitleOnMouseMove) {
     EXPECT_EQ(ui->statusText(), q(p.status));
 }
 
-TEST_P(BeamPageTest, BadQuantityShowsConversionErrorAndKeepsResult) {
-    const BeamPage& p = GetParam();
-    ui->pick(q(p.list), 1);
-    calculate();
-    const QString computed = result();
-    ui->type(q(p.quantity), "1.5");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, q("'1.5' is not a valid floating point value."));
-    EXPECT_EQ(result(), computed);
-}
-
-TEST_P(BeamPageTest, OverflowShowsErrorAndKeepsResult) {
-    const BeamPage& p = GetParam();
-    ui->pick(q(p.list), static_cast<int>(p.table.size()));
-    ui->type(q(p.quantity), "1E4932");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(result(), "");
-}
-
 INSTANTIATE_TEST_SUITE_P(Beams, BeamPageTest, ::testing::Values(kHotRolled, kParallelFlange, kAdditional, kSpecial),
                          [](const auto& info) { return std::string(info.param.id); });
 

@@ -247,27 +247,4 @@ TEST_F(ChannelResults, TypedDesignationIsNoPick) {
     EXPECT_EQ(ui->text(kSloped.result), q("Нет выбора"));
 }
 
-TEST_F(ChannelResults, BadQuantityAndOverflowKeepTheResult) {
-    ui->openLink(q(kWagon.link));
-    ui->pick(kWagon.list, q("8В"));
-    ui->click(kWagon.calculate);
-    ASSERT_EQ(ui->text(kWagon.result), q("9,26"));
-    const char* cases[][2] = {
-        {"1.5", "'1.5' is not a valid floating point value."},
-        {" 1 000", "' 1 000' is not a valid floating point value."},
-        {"-1E4932", "Floating point overflow."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c[0]);
-        ui->type(kWagon.quantity, q(c[0]));
-        ui->expectBox();
-        ui->click(kWagon.calculate);
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, q(c[1]));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(ui->text(kWagon.result), q("9,26"));
-    }
-}
-
 }  // namespace

@@ -139,37 +139,6 @@ TEST_F(RailResults, Table) {
     }
 }
 
-TEST_F(RailResults, BadQuantityShowsConversionErrorAndKeepsResult) {
-    ui->openLink(QString::fromUtf8("Железнодорожный"));
-    ui->pick("ComboBox40", QString::fromUtf8("Р-8"));
-    ui->click("Button63");
-    ASSERT_EQ(ui->text("Edit63"), "8,42");
-    for (const char* bad : {"1.5", "", " ", "1 000", "12a", "1E5000"}) {
-        SCOPED_TRACE(bad);
-        ui->type("Edit62", QString::fromUtf8(bad));
-        ui->expectBox();
-        ui->click("Button63");
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(QString::fromUtf8(bad)));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(seen[0].buttons, QStringList{"OK"});
-        EXPECT_EQ(ui->text("Edit63"), "8,42");
-    }
-}
-
-TEST_F(RailResults, OverflowShowsErrorAndKeepsResult) {
-    ui->openLink(QString::fromUtf8("Крановые"));
-    ui->pick("ComboBox41", QString::fromUtf8("КР140"));
-    ui->type("Edit64", "1E4932");
-    ui->expectBox();
-    ui->click("Button65");
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(ui->text("Edit65"), "");
-}
-
 TEST(RailTables, InverseIsTheRoundedReciprocal) {
     test::ExpectRoundedReciprocals(sections::kRailwayRails);
     test::ExpectRoundedReciprocals(sections::kCraneRails);

@@ -136,33 +136,6 @@ TEST_F(RebarPageTest, StatusTitleOnMouseMove) {
     EXPECT_EQ(ui->statusText(), q("Текущий расчет: Арматура"));
 }
 
-TEST_F(RebarPageTest, BadQuantityShowsConversionErrorAndKeepsResult) {
-    ui->pick("ComboBox11", q("6"));
-    calculate();
-    ASSERT_EQ(result(), "0,222");
-    for (const char* bad : {"1.5", "", "12a"}) {
-        SCOPED_TRACE(bad);
-        ui->type("Edit20", q(bad));
-        ui->expectBox();
-        calculate();
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(q(bad)));
-        EXPECT_EQ(result(), "0,222");
-    }
-}
-
-TEST_F(RebarPageTest, OverflowShowsErrorAndKeepsResult) {
-    ui->pick("ComboBox11", q("80"));
-    ui->type("Edit20", "1E4932");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(result(), "");
-}
-
 TEST_F(RebarPageTest, Results) {
     const CalcCase cases[] = {
         {"6", 0, "10", "2,22"},

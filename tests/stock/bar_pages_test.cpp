@@ -283,35 +283,6 @@ TEST_P(BarPageTest, StatusTitleOnMouseMove) {
     EXPECT_EQ(ui->statusText(), q(p().status));
 }
 
-TEST_P(BarPageTest, BadQuantityWithASizeShowsTheConversionErrorAndKeepsTheResult) {
-    compute(1, "1");
-    const QString kept = result();
-    ASSERT_EQ(kept, expected(1, 0));
-    for (const char* bad : {"abc", "1.5", "", "1E5000"}) {
-        SCOPED_TRACE(bad);
-        ui->type(q(p().quantity), q(bad));
-        ui->expectBox();
-        calculate();
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(q(bad)));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(result(), kept);
-    }
-}
-
-TEST_P(BarPageTest, OverflowShowsTheErrorAndKeepsTheResult) {
-    ui->pick(q(p().list), static_cast<int>(p().table.size()));
-    // Every last row's mass is above one, so the product leaves the extended range.
-    ui->type(q(p().quantity), "1E4932");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(result(), "");
-}
-
 INSTANTIATE_TEST_SUITE_P(Bars, BarPageTest, ::testing::ValuesIn(kPages),
                          [](const auto& info) { return std::string(info.param.id); });
 

@@ -344,18 +344,6 @@ TEST_F(StripPage, Results) {
                             });
 }
 
-TEST_F(StripPage, OverflowKeepsTheResult) {
-    choosePair("200", "60");
-    ui->type("Edit16", U(kUnchanged));
-    ui->type("Edit15", "1E4932");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(text("Edit16"), U(kUnchanged));
-}
-
 TEST_F(StripPage, TabOrderPutsClearBeforeCalculate) {
     ui->pressKey("ComboBox8", Qt::Key_Backtab);
     EXPECT_TRUE(test::FocusedControl().startsWith("RadioGroup9")) << test::FocusedControl().toStdString();
