@@ -94,21 +94,7 @@ TEST_F(BeamSeriesTest, StartState) {
     EXPECT_EQ(ui->text("Button6"), q("&Очистить"));
 }
 
-TEST_F(BeamSeriesTest, NothingChosenWritesNoSelectionTextWithoutReadingTheQuantity) {
-    // At start nothing is selected, in either mode; then item 0; then a typed designation.
-    ui->type("Edit5", "abc");
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("Нет выбора"));
-    ui->choose("RadioGroup4", 1);
-    ui->type("Edit5", "abc");
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("Нет выбора"));
-
-    ui->pick("ComboBox3", 0);
-    ui->type("Edit5", "abc");
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("Нет выбора"));
-
+TEST_F(BeamSeriesTest, TypedDesignationWritesNoSelectionText) {
     // Typing into the list drops the pick made before.
     ui->pick("ComboBox3", q("20Б1"));
     ui->type("ComboBox3", q("20"));

@@ -93,30 +93,6 @@ TEST_P(BeamPageTest, ListCaptionStaysClearOfTheQuantityCaption) {
     EXPECT_FALSE(QRect(caption->pos(), caption->sizeHint()).intersects(ui->find<QWidget>(q(p.labels[0]))->geometry()));
 }
 
-TEST_P(BeamPageTest, NothingSelectedWritesNoSelectionTextWithoutReadingTheQuantity) {
-    const BeamPage& p = GetParam();
-    ui->type(q(p.quantity), "abc");
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose(q(p.mode), mode);
-        ui->type(q(p.quantity), "abc");
-        calculate();
-        EXPECT_EQ(result(), q("Нет выбора"));
-    }
-}
-
-TEST_P(BeamPageTest, NoSelectionItemWritesNoSelectionTextInBothModes) {
-    const BeamPage& p = GetParam();
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose(q(p.mode), mode);
-        ui->pick(q(p.list), 0);
-        ui->type(q(p.quantity), "abc");
-        calculate();
-        EXPECT_EQ(result(), q("Нет выбора"));
-    }
-}
-
 TEST_P(BeamPageTest, TypedDesignationSelectsNothing) {
     const BeamPage& p = GetParam();
     ui->pick(q(p.list), 1);

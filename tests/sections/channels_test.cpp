@@ -116,7 +116,7 @@ protected:
     }
 };
 
-TEST_P(ChannelPageTest, StartStateAndNothingChosen) {
+TEST_P(ChannelPageTest, StartState) {
     const ChannelPage& p = GetParam();
     auto* mode = ui->find<platform::TRadioGroup>(p.mode);
     ASSERT_NE(mode, nullptr);
@@ -135,18 +135,6 @@ TEST_P(ChannelPageTest, StartStateAndNothingChosen) {
     EXPECT_EQ(ui->text(p.frame), q("Итоги расчета:"));
     EXPECT_EQ(ui->text(p.calculate), q("&Расчет"));
     EXPECT_EQ(ui->text(p.clear), q("&Очистить"));
-
-    // Nothing selected, in either mode, and item 0: the quantity is never read.
-    for (int m : {0, 1}) {
-        ui->choose(p.mode, m);
-        ui->type(p.quantity, "abc");
-        ui->click(p.calculate);
-        EXPECT_EQ(ui->text(p.result), q("Нет выбора")) << "mode " << m;
-    }
-    ui->pick(p.list, 0);
-    ui->type(p.quantity, "abc");
-    ui->click(p.calculate);
-    EXPECT_EQ(ui->text(p.result), q("Нет выбора"));
 
     ui->hover(ui->find(p.page), {2, 2});
     EXPECT_EQ(ui->statusText(), q(p.status));

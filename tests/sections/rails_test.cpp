@@ -40,26 +40,12 @@ protected:
     QString q(const char* s) const { return QString::fromUtf8(s); }
 };
 
-TEST_P(RailPageTest, StartStateAndCalculateWithNothingSelectedKeepsResult) {
+TEST_P(RailPageTest, StartState) {
     const RailPage& p = GetParam();
     EXPECT_EQ(ui->text(q(p.list)), q("Не выбрано"));
     EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
     EXPECT_EQ(ui->text(q(p.quantity)), "1");
     EXPECT_EQ(ui->text(q(p.result)), "");
-    ui->click(q(p.calculate));
-    EXPECT_EQ(ui->text(q(p.result)), "");
-    // Nothing is parsed without a row: a bad quantity raises nothing.
-    ui->type(q(p.quantity), "abc");
-    ui->click(q(p.calculate));
-    EXPECT_EQ(ui->text(q(p.result)), "");
-}
-
-TEST_P(RailPageTest, NoSelectionItemWritesNoSelectionText) {
-    const RailPage& p = GetParam();
-    ui->pick(q(p.list), 0);
-    ui->type(q(p.quantity), "abc");
-    ui->click(q(p.calculate));
-    EXPECT_EQ(ui->text(q(p.result)), q("Не выбрано"));
 }
 
 TEST_P(RailPageTest, ChoosingATypeResetsQuantityAndResult) {

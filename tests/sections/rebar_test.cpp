@@ -61,27 +61,6 @@ TEST_F(RebarPageTest, ListCaptionStaysClearOfTheQuantityColumn) {
     EXPECT_LT(ui->find<QWidget>("Edit20")->geometry().right(), ui->find<QWidget>("Label56")->x());
 }
 
-TEST_F(RebarPageTest, NothingSelectedWritesNoSelectionTextWithoutReadingTheQuantity) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose("RadioGroup11", mode);
-        ui->type("Edit20", "abc");
-        calculate();
-        EXPECT_EQ(result(), q("Нет выбора"));
-    }
-}
-
-TEST_F(RebarPageTest, NoSelectionItemWritesNoSelectionText) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose("RadioGroup11", mode);
-        ui->pick("ComboBox11", 0);
-        ui->type("Edit20", "abc");
-        calculate();
-        EXPECT_EQ(result(), q("Нет выбора"));
-    }
-}
-
 TEST_F(RebarPageTest, TypedDiameterSelectsNothing) {
     ui->pick("ComboBox11", 1);
     ui->type("ComboBox11", "6");

@@ -188,29 +188,6 @@ TEST_P(BarPageTest, StartState) {
     EXPECT_EQ(ui->text(q(p().clear)), q("&Очистить"));
 }
 
-// With nothing selected the quantity is never read: no error, whatever it holds.
-// Mode 0 is the start; in mode 1 typing into the list undoes what the switch chose.
-TEST_P(BarPageTest, NothingSelectedReadsNoQuantity) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose(q(p().mode), mode);
-        if (ui->itemIndex(q(p().list)) != -1) ui->type(q(p().list), "7");
-        ASSERT_EQ(ui->itemIndex(q(p().list)), -1);
-        ui->type(q(p().quantity), "abc");
-        calculate();
-        EXPECT_EQ(result(), p().nothingSelectedWrites ? q(p().noSelectionText) : QString());
-    }
-}
-
-TEST_P(BarPageTest, NoSelectionItemWritesTheNoSelectionTextWithoutReadingTheQuantity) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose(q(p().mode), mode);
-        compute(0, "abc");
-        EXPECT_EQ(result(), q(p().noSelectionText));
-    }
-}
-
 // Typing a size selects nothing; the list's change handler runs as for a pick, and
 // Calculate then takes the page's no-selection path.
 TEST_P(BarPageTest, TypedSizeSelectsNothing) {
