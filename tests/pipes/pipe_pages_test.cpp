@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/MainFrm.h"
-#include "pipes/page_script.h"
+#include "support/page_script.h"
 #include "pipes/pipe_tables.h"
 #include "platform/controls.h"
 #include "platform/text.h"

@@ -3,7 +3,7 @@
 // reaches, and the hidden standard banner.
 #include <QAbstractButton>
 
-#include "pipes/page_script.h"
+#include "support/page_script.h"
 #include "platform/scrollinglabel.h"
 #include "platform/text.h"
 #include "support/events.h"

@@ -10,7 +10,7 @@
 #include "stock/tinplate_tables.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
-#include "support/index_walk.h"
+#include "support/page_script.h"
 
 namespace {
 
