@@ -342,29 +342,26 @@ TEST_F(PipeResults, ChoicesShortOfAPairNeverReadTheQuantity) {
 // ---- Every pair of every grid, in both modes
 
 using test::EveryRow;
-using test::PageControls;
 
 TEST_F(EveryRow, PipePages) {
     const struct {
-        PageControls c;
+        const char* page;
         calc::TMassGrid grid;
     } pages[] = {
-        {{"abcPage34", "RadioGroup33", "ComboBox43", "ComboBox42", "Edit66", "Edit67", "Button67"}, pipes::kWaterGasPipes},
-        {{"abcPage36", "RadioGroup35", "ComboBox46", "ComboBox47", "Edit70", "Edit71", "Button71"}, pipes::kSpiralSeamPipes},
-        {{"abcPage37", "RadioGroup36", "ComboBox48", "ComboBox49", "Edit73", "Edit72", "Button74"}, pipes::kStraightSeamPipes},
+        {"abcPage34", pipes::kWaterGasPipes},
+        {"abcPage36", pipes::kSpiralSeamPipes},
+        {"abcPage37", pipes::kStraightSeamPipes},
         // By mass the quantity is one tonne, so the result is the stored metres per tonne.
-        {{"abcPage40", "RadioGroup40", "ComboBox54", "ComboBox55", "Edit78", "Edit79", "Button79"}, pipes::kSquareProfilePipes},
-        {{"abcPage41", "RadioGroup41", "ComboBox56", "ComboBox57", "Edit80", "Edit81", "Button81"}, pipes::kRectangularProfilePipes},
+        {"abcPage40", pipes::kSquareProfilePipes},
+        {"abcPage41", pipes::kRectangularProfilePipes},
     };
     for (const auto& p : pages) {
-        open(p.c);
-        checkGrid(p.c, p.grid);
+        checkGrid(open(p.page), p.grid);
     }
 }
 
 TEST_F(EveryRow, EveryCastIronKind) {
-    const PageControls c{"abcPage38", "RadioGroup38", "ComboBox50", "ComboBox51", "Edit74", "Edit75", "Button75"};
-    open(c);
+    const test::PageRoles c = open("abcPage38");
     auto* kinds = get<platform::TRadioGroup>("RadioGroup37");
     const calc::TMassGrid grids[] = {pipes::kCastIronSocketPipes, pipes::kCastIronSewerPipes, pipes::kCastIronFlangedPipes};
     // Kind 0 first on the list the window starts with, then on the one its switch builds.

@@ -138,7 +138,7 @@ TEST_F(BeamSeriesTest, Results) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.c.item) + " mode " + std::to_string(k.c.mode) + " qty " + k.c.quantity);
         ui->choose("RadioGroup3", k.series);
-        test::ExpectCalcCase(*ui, {"RadioGroup4", "ComboBox3", "Edit5", "Button7", "Edit6"}, k.c);
+        test::ExpectCalcCase(*ui, test::RolesOf(form, "abcPage3"), k.c);
     }
 }
 

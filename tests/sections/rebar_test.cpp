@@ -130,7 +130,7 @@ TEST_F(RebarPageTest, Results) {
     };
     for (const CalcCase& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " mode " + std::to_string(c.mode) + " qty " + c.quantity);
-        test::ExpectCalcCase(*ui, {"RadioGroup11", "ComboBox11", "Edit20", "Button21", "Edit19"}, c);
+        test::ExpectCalcCase(*ui, test::RolesOf(form, "abcPage11"), c);
     }
 }
 

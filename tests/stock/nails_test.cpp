@@ -230,8 +230,7 @@ TEST_F(NailsPage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, NailsPage) {
-    const PageControls c{"abcPage28", "RadioGroup27", "ComboBox35", "ComboBox36", "Edit54", "Edit55", "Button56"};
-    open(c);
+    const test::PageRoles c = open("abcPage28");
     checkGrid(c, stock::kNails);
 }
 

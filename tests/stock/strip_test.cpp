@@ -377,8 +377,7 @@ TEST_F(StripPage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, StripPage) {
-    const PageControls c{"abcPage8", "RadioGroup9", "ComboBox8", "ComboBox9", "Edit15", "Edit16", "Button17"};
-    open(c);
+    const test::PageRoles c = open("abcPage8");
     checkGrid(c, stock::kStrip);
 }
 

@@ -472,8 +472,7 @@ TEST_F(TapePage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, TapePage) {
-    const PageControls c{"abcPage39", "RadioGroup39", "ComboBox52", "ComboBox53", "Edit77", "Edit76", "Button78"};
-    open(c);
+    const test::PageRoles c = open("abcPage39");
     checkGrid(c, stock::kTape);
 }
 
