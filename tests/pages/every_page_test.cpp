@@ -1,6 +1,7 @@
-// What holds on every calculator page, one table over the pages: the errors of
-// Calculate keep the result standing. The control names come from each page's
-// own declaration; the table holds only what differs from page to page.
+// What holds on every calculator page, one table over the pages: the start
+// state, Calculate with no size chosen, and its errors, which keep the result
+// standing. The control names come from each page's own declaration; the table
+// holds only what differs from page to page.
 #include <QLineEdit>
 #include <string>
 #include <string_view>
