@@ -113,6 +113,11 @@ class TCalcPage : public platform::TabcPage {
 public:
     TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys);
 
+    // The page's declaration, as the program's page list and the tests read it.
+    const PageDecl& decl() const { return page_; }
+    // The dependent list's declaration; nullptr on a page with one list.
+    virtual const ListDecl* secondDecl() const { return nullptr; }
+
     // The shared steps; the page classes call them from their handlers.
     void CaptionSwap();
     void ResetInputs();  // quantity "1", result empty
@@ -217,6 +222,8 @@ class TwoKeyPage : public TCalcPage {
     Q_OBJECT
 public:
     explicit TwoKeyPage(const TwoKeyDecl& decl, Shell shell);
+
+    const ListDecl* secondDecl() const override { return &two_.second; }
 
 protected:
     void buildLists() override;

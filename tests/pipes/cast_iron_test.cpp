@@ -1,6 +1,6 @@
 // The cast-iron page: its kind switch, bore change, wall change, Clear, mode
 // switch and Calculate over the index pairs a user reaches.
-#include "pipes/page_script.h"
+#include "support/page_script.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/MainFrm.h"
-#include "pipes/page_script.h"
+#include "support/page_script.h"
 #include "pipes/pipe_tables.h"
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -162,22 +162,18 @@ TEST_F(PipeLinks, CastIronTitleFollowsTheKind) {
 
 // ---- Results
 
+// A page's link; the names of its roles come from its declaration.
 struct Controls {
     const char* link;
-    const char* first;
-    const char* second;
-    const char* mode;
-    const char* quantity;
-    const char* result;
-    const char* calculate;
+    const char* page;
 };
 
-const Controls kWaterGas{"Водогазопроводные", "ComboBox43", "ComboBox42", "RadioGroup33", "Edit66", "Edit67", "Button67"};
-const Controls kSpiral{"Электросварные со спиральным швом", "ComboBox46", "ComboBox47", "RadioGroup35", "Edit70", "Edit71", "Button71"};
-const Controls kStraight{"Электросварные прямошовные", "ComboBox48", "ComboBox49", "RadioGroup36", "Edit73", "Edit72", "Button74"};
-const Controls kCastIron{"Чугунные", "ComboBox50", "ComboBox51", "RadioGroup38", "Edit74", "Edit75", "Button75"};
-const Controls kSquare{"Квадратные", "ComboBox54", "ComboBox55", "RadioGroup40", "Edit78", "Edit79", "Button79"};
-const Controls kRectangular{"Прямоугольные", "ComboBox56", "ComboBox57", "RadioGroup41", "Edit80", "Edit81", "Button81"};
+const Controls kWaterGas{"Водогазопроводные", "abcPage34"};
+const Controls kSpiral{"Электросварные со спиральным швом", "abcPage36"};
+const Controls kStraight{"Электросварные прямошовные", "abcPage37"};
+const Controls kCastIron{"Чугунные", "abcPage38"};
+const Controls kSquare{"Квадратные", "abcPage40"};
+const Controls kRectangular{"Прямоугольные", "abcPage41"};
 
 struct ResultCase {
     const Controls* page;
@@ -191,15 +187,15 @@ struct ResultCase {
 
 class PipeResults : public test::MainWindowTest {
 protected:
-    void choosePair(const ResultCase& c) {
-        const Controls& p = *c.page;
-        ui->openLink(U(p.link));
+    test::PageRoles choosePair(const ResultCase& c) {
+        const test::PageRoles p = test::OpenPage(*ui, form, c.page->page);
         if (c.kind >= 0 && ui->find<platform::TRadioGroup>("RadioGroup37")->itemIndex() != c.kind)
             ui->choose("RadioGroup37", c.kind);
-        if (ui->find<platform::TRadioGroup>(U(p.mode))->itemIndex() != c.mode) ui->choose(U(p.mode), c.mode);
-        ui->pick(U(p.first), U(c.first));
-        ui->pick(U(p.second), U(c.second));
-        ui->type(U(p.quantity), U(c.quantity));
+        if (ui->find<platform::TRadioGroup>(p.mode)->itemIndex() != c.mode) ui->choose(p.mode, c.mode);
+        ui->pick(p.list, U(c.first));
+        ui->pick(p.second, U(c.second));
+        ui->type(p.quantity, U(c.quantity));
+        return p;
     }
 };
 
@@ -252,36 +248,9 @@ TEST_F(PipeResults, OnePairTimesTheQuantity) {
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(std::string(c.page->link) + " " + c.first + " x " + c.second + " mode " + std::to_string(c.mode) +
                      " quantity " + c.quantity);
-        choosePair(c);
-        ui->click(U(c.page->calculate));
-        EXPECT_EQ(ui->text(U(c.page->result)), U(c.expected));
-    }
-}
-
-// A quantity that is not a number, or a product beyond the range, stops Calculate
-// with its error; the result keeps what it showed.
-TEST_F(PipeResults, ErrorsKeepTheResult) {
-    const struct {
-        ResultCase pair;
-        const char* message;
-    } cases[] = {
-        {{&kWaterGas, -1, "6", "1.8", 0, "abc", ""}, "'abc' is not a valid floating point value."},
-        {{&kSpiral, -1, "159", "3.5", 0, "1.5", ""}, "'1.5' is not a valid floating point value."},
-        {{&kStraight, -1, "51", "3.0", 1, "", ""}, "'' is not a valid floating point value."},
-        {{&kCastIron, 1, "50.0", "4.0", 0, "1E4932", ""}, "Floating point overflow."},
-        {{&kSquare, -1, "10", "1.0", 1, "x", ""}, "'x' is not a valid floating point value."},
-        {{&kRectangular, -1, "180/150", "12", 0, "1E4932", ""}, "Floating point overflow."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pair.page->link);
-        choosePair(c.pair);
-        ui->type(U(c.pair.page->result), "old");
-        ui->expectBox();
-        ui->click(U(c.pair.page->calculate));
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, U(c.message));
-        EXPECT_EQ(ui->text(U(c.pair.page->result)), "old");
+        const test::PageRoles p = choosePair(c);
+        ui->click(p.calculate);
+        EXPECT_EQ(ui->text(p.result), U(c.expected));
     }
 }
 
@@ -291,25 +260,23 @@ TEST_F(PipeResults, ErrorsKeepTheResult) {
 TEST_F(PipeResults, FirstListAtItemZero) {
     const struct {
         const Controls* page;
-        const char* clear;
         bool warns;
         const char* result;
     } cases[] = {
-        {&kWaterGas, "Button68", false, "Нет выбора"},  {&kSpiral, "Button72", true, "Нет выбора"},
-        {&kStraight, "Button73", true, "Нет выбора"},   {&kCastIron, "Button76", false, "old"},
-        {&kSquare, "Button80", true, "Нет выбора"},     {&kRectangular, "Button82", true, "Нет выбора"},
+        {&kWaterGas, false, "Нет выбора"}, {&kSpiral, true, "Нет выбора"}, {&kStraight, true, "Нет выбора"},
+        {&kCastIron, false, "old"},        {&kSquare, true, "Нет выбора"}, {&kRectangular, true, "Нет выбора"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page->link);
-        ui->openLink(U(c.page->link));
-        ui->click(U(c.clear));
-        ASSERT_EQ(ui->itemIndex(U(c.page->first)), 0);
-        ui->type(U(c.page->result), "old");
-        ui->type(U(c.page->quantity), "not a number");  // never read
+        const test::PageRoles p = test::OpenPage(*ui, form, c.page->page);
+        ui->click(p.clear);
+        ASSERT_EQ(ui->itemIndex(p.list), 0);
+        ui->type(p.result, "old");
+        ui->type(p.quantity, "not a number");  // never read
         QString shownWithBox;
         if (c.warns)
-            ui->expectBox({test::ModalAnswer::Button, {}, [&](QWidget*) { shownWithBox = ui->text(U(c.page->result)); }});
-        ui->click(U(c.page->calculate));
+            ui->expectBox({test::ModalAnswer::Button, {}, [&](QWidget*) { shownWithBox = ui->text(p.result); }});
+        ui->click(p.calculate);
         const auto seen = ui->boxes();
         ASSERT_EQ(seen.size(), c.warns ? 1u : 0u);
         if (c.warns) {
@@ -318,7 +285,7 @@ TEST_F(PipeResults, FirstListAtItemZero) {
             EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
             EXPECT_EQ(shownWithBox, U("Нет выбора"));
         }
-        EXPECT_EQ(ui->text(U(c.page->result)), U(c.result));
+        EXPECT_EQ(ui->text(p.result), U(c.result));
     }
 }
 
@@ -350,18 +317,18 @@ TEST_F(PipeResults, ChoicesShortOfAPairNeverReadTheQuantity) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(p.page->link) + (c.firstTyped ? " typed first key" : " first key chosen") +
                          " wall case " + std::to_string(c.wall));
-            ui->openLink(U(p.page->link));
-            ui->pick(U(p.page->first), U(p.first));
-            if (c.wall == NoSelectionItem) ui->pick(U(p.page->second), U("Нет выбора"));
-            if (c.wall == Chosen) ui->pick(U(p.page->second), U(p.wall));
-            if (c.firstTyped) ui->type(U(p.page->first), U(p.first));
+            const test::PageRoles r = test::OpenPage(*ui, form, p.page->page);
+            ui->pick(r.list, U(p.first));
+            if (c.wall == NoSelectionItem) ui->pick(r.second, U("Нет выбора"));
+            if (c.wall == Chosen) ui->pick(r.second, U(p.wall));
+            if (c.firstTyped) ui->type(r.list, U(p.first));
             if (c.firstTyped) {
-                ASSERT_EQ(ui->itemIndex(U(p.page->first)), -1);
+                ASSERT_EQ(ui->itemIndex(r.list), -1);
             }
-            ui->type(U(p.page->quantity), "abc");
-            ui->type(U(p.page->result), "old");
-            ui->click(U(p.page->calculate));  // any box would fail the test
-            EXPECT_EQ(ui->text(U(p.page->result)), U(c.result));
+            ui->type(r.quantity, "abc");
+            ui->type(r.result, "old");
+            ui->click(r.calculate);  // any box would fail the test
+            EXPECT_EQ(ui->text(r.result), U(c.result));
         }
     }
 }
@@ -369,29 +336,26 @@ TEST_F(PipeResults, ChoicesShortOfAPairNeverReadTheQuantity) {
 // ---- Every pair of every grid, in both modes
 
 using test::EveryRow;
-using test::PageControls;
 
 TEST_F(EveryRow, PipePages) {
     const struct {
-        PageControls c;
+        const char* page;
         calc::TMassGrid grid;
     } pages[] = {
-        {{"abcPage34", "RadioGroup33", "ComboBox43", "ComboBox42", "Edit66", "Edit67", "Button67"}, pipes::kWaterGasPipes},
-        {{"abcPage36", "RadioGroup35", "ComboBox46", "ComboBox47", "Edit70", "Edit71", "Button71"}, pipes::kSpiralSeamPipes},
-        {{"abcPage37", "RadioGroup36", "ComboBox48", "ComboBox49", "Edit73", "Edit72", "Button74"}, pipes::kStraightSeamPipes},
+        {"abcPage34", pipes::kWaterGasPipes},
+        {"abcPage36", pipes::kSpiralSeamPipes},
+        {"abcPage37", pipes::kStraightSeamPipes},
         // By mass the quantity is one tonne, so the result is the stored metres per tonne.
-        {{"abcPage40", "RadioGroup40", "ComboBox54", "ComboBox55", "Edit78", "Edit79", "Button79"}, pipes::kSquareProfilePipes},
-        {{"abcPage41", "RadioGroup41", "ComboBox56", "ComboBox57", "Edit80", "Edit81", "Button81"}, pipes::kRectangularProfilePipes},
+        {"abcPage40", pipes::kSquareProfilePipes},
+        {"abcPage41", pipes::kRectangularProfilePipes},
     };
     for (const auto& p : pages) {
-        open(p.c);
-        checkGrid(p.c, p.grid);
+        checkGrid(open(p.page), p.grid);
     }
 }
 
 TEST_F(EveryRow, EveryCastIronKind) {
-    const PageControls c{"abcPage38", "RadioGroup38", "ComboBox50", "ComboBox51", "Edit74", "Edit75", "Button75"};
-    open(c);
+    const test::PageRoles c = open("abcPage38");
     auto* kinds = get<platform::TRadioGroup>("RadioGroup37");
     const calc::TMassGrid grids[] = {pipes::kCastIronSocketPipes, pipes::kCastIronSewerPipes, pipes::kCastIronFlangedPipes};
     // Kind 0 first on the list the window starts with, then on the one its switch builds.

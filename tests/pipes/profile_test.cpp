@@ -3,7 +3,7 @@
 // reaches, and the hidden standard banner.
 #include <QAbstractButton>
 
-#include "pipes/page_script.h"
+#include "support/page_script.h"
 #include "platform/scrollinglabel.h"
 #include "platform/text.h"
 #include "support/events.h"
@@ -16,22 +16,23 @@ using namespace test::script;
 
 constexpr const char* kWarning = "Нет данных для расчета.";
 
+// The roles' names come from the page's declaration; these are the rest.
 struct ProfilePage {
     const char* link;
-    const char *mode, *size, *wall, *quantity, *result, *calculate, *clear, *quantityCaption, *resultCaption;
+    const char *quantityCaption, *resultCaption;
     const char *banner, *button, *bannerText;
 };
 
-const ProfilePage kSquare{"Квадратные", "RadioGroup40", "ComboBox54", "ComboBox55", "Edit78", "Edit79", "Button79",
-                          "Button80", "Label239", "Label240", "BUScrollingLabel2", "SpeedButton1",
+const ProfilePage kSquare{"Квадратные", "Label239", "Label240", "BUScrollingLabel2", "SpeedButton1",
                           "Трубы профильные стальные квадратные. ГОСТ 8639-82   "};
-const ProfilePage kRectangular{"Прямоугольные", "RadioGroup41", "ComboBox56", "ComboBox57", "Edit80", "Edit81",
-                               "Button81", "Button82", "Label248", "Label249", "BUScrollingLabel1", "SpeedButton2",
+const ProfilePage kRectangular{"Прямоугольные", "Label248", "Label249", "BUScrollingLabel1", "SpeedButton2",
                                "Трубы профильные стальные прямоугольные. ГОСТ 8645-68   "};
+
+using namespace test::role;
 
 TEST_F(PageScript, SquareProfileListsAndCalculate) {
     const ProfilePage& p = kSquare;
-    const char *S = p.size, *W = p.wall, *Q = p.quantity, *R = p.result, *Calc = p.calculate;
+    const char *S = List, *W = Second, *Q = Quantity, *R = Result, *Calc = Calculate;
     run(p.link,
         {
             {{Click(Calc)}, {Text(R, "")}},
@@ -50,7 +51,7 @@ TEST_F(PageScript, SquareProfileListsAndCalculate) {
             // A typed size: nothing rebuilt; (-1, wall) writes nothing and shows no box.
             {{Type(S, "25"), Type(R, "old"), Click(Calc)}, {Index(S, "-1"), Text(W, "Не выбрано"), Index(W, "1"), Text(R, "old")}},
             // The mode switch clears: walls emptied; then the tonne captions.
-            {{Pick(S, "50"), Pick(W, "4.0"), Choose(p.mode, "1")},
+            {{Pick(S, "50"), Pick(W, "4.0"), Choose(Mode, "1")},
              {Index(S, "0"), Text(S, "Не выбрано"), Count(W, "0"), Text(W, "Не выбрано"), Index(W, "-1"), Text(Q, "1"),
               Text(R, ""), Text(p.quantityCaption, "Масса, в тоннах"), Text(p.resultCaption, "    Длина, в метрах")}},
             // (0, -1)
@@ -58,10 +59,10 @@ TEST_F(PageScript, SquareProfileListsAndCalculate) {
             {{Pick(S, "50"), Pick(W, "4.0"), Type(Q, "2,5"), Click(Calc)}, {Text(R, "449,75")}},
             {{Pick(S, "180")}, {Items(W, "Нет выбора|8.0|9.0|10.0|12.0|14.0"), Text(W, "Не выбрано")}},
             {{Pick(W, "14.0"), Type(Q, "1"), Click(Calc)}, {Text(R, "14,2")}},
-            {{Choose(p.mode, "0")},
+            {{Choose(Mode, "0")},
              {Text(p.quantityCaption, "Длина, в метрах"), Text(p.resultCaption, "Масса, в килограммах"), Count(W, "0")}},
             {{Pick(S, "180"), Pick(W, "14.0"), Click(Calc)}, {Text(R, "70,33")}},
-            {{Type(Q, "7"), Click(p.clear)},
+            {{Type(Q, "7"), Click(Clear)},
              {Index(S, "0"), Count(W, "0"), Text(W, "Не выбрано"), Text(Q, "1"), Text(R, "")}},
             {{ExpectBox(), Click(Calc)}, {Text(R, "Нет выбора"), Boxes(kWarning)}},
         });
@@ -69,7 +70,7 @@ TEST_F(PageScript, SquareProfileListsAndCalculate) {
 
 TEST_F(PageScript, RectangularProfileListsAndCalculate) {
     const ProfilePage& p = kRectangular;
-    const char *S = p.size, *W = p.wall, *Q = p.quantity, *R = p.result, *Calc = p.calculate;
+    const char *S = List, *W = Second, *Q = Quantity, *R = Result, *Calc = Calculate;
     run(p.link,
         {
             {{Click(Calc)}, {Text(R, "")}},
@@ -78,11 +79,11 @@ TEST_F(PageScript, RectangularProfileListsAndCalculate) {
             {{Pick(W, "2"), Click(Calc)}, {Text(R, "1,77")}},
             {{Pick(S, "Не выбрано"), ExpectBox(), Click(Calc)},
              {Text(R, "Нет выбора"), Text(W, "Не выбрано"), Index(W, "1"), Boxes(kWarning)}},
-            {{Choose(p.mode, "1")},
+            {{Choose(Mode, "1")},
              {Count(W, "0"), Text(Q, "1"), Text(R, ""), Text(p.quantityCaption, "Масса, в тоннах"),
               Text(p.resultCaption, "    Длина, в метрах")}},
             {{Pick(S, "50/30"), Pick(W, "4"), Click(Calc)}, {Text(R, "232,5")}},
-            {{Click(p.clear), ExpectBox(), Click(Calc)}, {Index(S, "0"), Text(R, "Нет выбора"), Boxes(kWarning)}},
+            {{Click(Clear), ExpectBox(), Click(Calc)}, {Index(S, "0"), Text(R, "Нет выбора"), Boxes(kWarning)}},
         });
 }
 

@@ -1,6 +1,6 @@
 // The water-and-gas page: its bore change, wall change, Clear, its own mode
 // switch ruled by the keep box, and Calculate over the index pairs a user reaches.
-#include "pipes/page_script.h"
+#include "support/page_script.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The spiral-seam and straight-seam pages: diameter change, wall change, Clear,
 // mode switch and Calculate over the index pairs a user reaches; the spiral
 // page's keep box.
-#include "pipes/page_script.h"
+#include "support/page_script.h"
 
 namespace {
 

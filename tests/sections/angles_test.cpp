@@ -11,6 +11,7 @@
 #include "sections/angle_tables.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 #include "support/mass_table_checks.h"
 
 namespace {
@@ -170,17 +171,10 @@ TEST(AngleRules, EveryKindOfIndexPair) {
 
 // ---- The pages
 
+// The roles' names come from the page's declaration; these are the rest.
 struct AnglePage {
-    const char* link;
     const char* page;
-    const char* first;
-    const char* second;
-    const char* mode;
-    const char* quantity;
-    const char* result;
     const char* frame;
-    const char* calculate;
-    const char* clear;
     const char* firstLabel;
     const char* secondLabel;
     const char* labels[4];  // quantity caption and unit, result caption and unit
@@ -194,18 +188,13 @@ struct AnglePage {
     const char* length;
 };
 
-const AnglePage kEqual{"Равнополочные", "abcPage18", "ComboBox19", "ComboBox18", "RadioGroup18", "Edit33", "Edit34",
-                       "GroupBox17", "Button35", "Button36", "Label88", "Label87",
-                       {"Label89", "Label90", "Label91", "Label92"}, "Текущий расчет: Уголок равнополочный",
-                       "Нет выбора", 27, "20", "3", "0,89", "1,1236"};
-const AnglePage kUnequal{"Неравнополочные", "abcPage22", "ComboBox26", "ComboBox27", "RadioGroup22", "Edit41",
-                         "Edit42", "GroupBox21", "Button43", "Button44", "Label111", "Label112",
+const AnglePage kEqual{"abcPage18", "GroupBox17", "Label88", "Label87", {"Label89", "Label90", "Label91", "Label92"},
+                       "Текущий расчет: Уголок равнополочный", "Нет выбора", 27, "20", "3", "0,89", "1,1236"};
+const AnglePage kUnequal{"abcPage22", "GroupBox21", "Label111", "Label112",
                          {"Label113", "Label114", "Label115", "Label116"}, "Текущий расчет: Уголок неравнополочный",
                          "Не выбрано", 23, "25/16", "3", "0,91", "1,0989"};
-const AnglePage kBent{"Гнутый равнополочный", "abcPage23", "ComboBox28", "ComboBox29", "RadioGroup23", "Edit43",
-                      "Edit44", "GroupBox22", "Button45", "Button46", "Label117", "Label118",
-                      {"Label119", "Label120", "Label121", "Label122"}, "Текущий расчет: Уголок гнутый равнополочный",
-                      "Не выбрано", 9, "40", "2.5", "1,48", "0,67568"};
+const AnglePage kBent{"abcPage23", "GroupBox22", "Label117", "Label118", {"Label119", "Label120", "Label121", "Label122"},
+                      "Текущий расчет: Уголок гнутый равнополочный", "Не выбрано", 9, "40", "2.5", "1,48", "0,67568"};
 
 void PrintTo(const AnglePage& p, std::ostream* os) { *os << p.page; }
 
@@ -213,41 +202,43 @@ class AnglePageTest : public test::MainWindowTest, public ::testing::WithParamIn
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U(GetParam().link));
+        r = test::OpenPage(*ui, form, GetParam().page);
     }
     QString text(const char* name) const { return ui->text(U(name)); }
+    QString text(const QString& name) const { return ui->text(name); }
     void expectLabels(int mode) const { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
     void choosePair() {
         const AnglePage& p = GetParam();
-        ui->pick(U(p.first), U(p.width));
-        ui->pick(U(p.second), U(p.thickness));
+        ui->pick(r.list, U(p.width));
+        ui->pick(r.second, U(p.thickness));
     }
+    test::PageRoles r;
 };
 
 TEST_P(AnglePageTest, StartState) {
     const AnglePage& p = GetParam();
-    EXPECT_EQ(text(p.mode), U("Расчитать"));
-    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, p.mode));
+    EXPECT_EQ(text(r.mode), U("Расчитать"));
+    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, r.mode));
     EXPECT_EQ(text(p.firstLabel), U("Ширина полки, мм."));
     EXPECT_EQ(text(p.secondLabel), U("Толщина полки, мм."));
-    for (const char* list : {p.first, p.second}) {
-        EXPECT_EQ(text(list), U("Не выбрано")) << list;
-        EXPECT_EQ(ui->itemIndex(U(list)), -1) << list;
+    for (const QString& list : {r.list, r.second}) {
+        EXPECT_EQ(text(list), U("Не выбрано")) << list.toStdString();
+        EXPECT_EQ(ui->itemIndex(list), -1) << list.toStdString();
     }
-    const QStringList firstItems = ui->items(U(p.first));
+    const QStringList firstItems = ui->items(r.list);
     ASSERT_EQ(firstItems.size(), p.firstCount + 1);
     EXPECT_EQ(firstItems.front(), U("Не выбрано"));
-    EXPECT_EQ(ui->items(U(p.second)), QStringList{U("Не выбрано")});
-    EXPECT_EQ(text(p.quantity), "1");
-    EXPECT_EQ(text(p.result), "");
-    EXPECT_FALSE(ui->find<QLineEdit>(U(p.result))->isReadOnly());
+    EXPECT_EQ(ui->items(r.second), QStringList{U("Не выбрано")});
+    EXPECT_EQ(text(r.quantity), "1");
+    EXPECT_EQ(text(r.result), "");
+    EXPECT_FALSE(ui->find<QLineEdit>(r.result)->isReadOnly());
     EXPECT_EQ(text(p.frame), U("Итоги расчета:"));
-    EXPECT_EQ(text(p.calculate), U("&Расчет"));
-    EXPECT_EQ(text(p.clear), U("&Очистить"));
+    EXPECT_EQ(text(r.calculate), U("&Расчет"));
+    EXPECT_EQ(text(r.clear), U("&Очистить"));
     expectLabels(0);
     // Right after start nothing is selected: Calculate writes nothing.
-    ui->click(U(p.calculate));
-    EXPECT_EQ(text(p.result), "");
+    ui->click(r.calculate);
+    EXPECT_EQ(text(r.result), "");
 }
 
 TEST_P(AnglePageTest, StatusTitleOnMouseMove) {
@@ -259,11 +250,11 @@ TEST_P(AnglePageTest, StatusTitleOnMouseMove) {
 TEST_P(AnglePageTest, BothModesOfAPair) {
     const AnglePage& p = GetParam();
     choosePair();
-    ui->click(U(p.calculate));
-    EXPECT_EQ(text(p.result), U(p.mass));
-    ui->choose(U(p.mode), 1);
-    ui->click(U(p.calculate));  // the selections survive the switch
-    EXPECT_EQ(text(p.result), U(p.length));
+    ui->click(r.calculate);
+    EXPECT_EQ(text(r.result), U(p.mass));
+    ui->choose(r.mode, 1);
+    ui->click(r.calculate);  // the selections survive the switch
+    EXPECT_EQ(text(r.result), U(p.length));
 }
 
 // Clear and the mode switch reset only the shown texts: the pair chosen before
@@ -271,30 +262,30 @@ TEST_P(AnglePageTest, BothModesOfAPair) {
 TEST_P(AnglePageTest, ClearAndModeSwitchKeepTheSelections) {
     const AnglePage& p = GetParam();
     choosePair();
-    ui->type(U(p.quantity), "3");
-    ui->click(U(p.calculate));
-    ASSERT_NE(text(p.result), "");
+    ui->type(r.quantity, "3");
+    ui->click(r.calculate);
+    ASSERT_NE(text(r.result), "");
     auto expectCleared = [&] {
-        EXPECT_EQ(text(p.first), U("Не выбрано"));
-        EXPECT_EQ(text(p.second), U("Не выбрано"));
-        EXPECT_EQ(ui->itemIndex(U(p.first)), ui->find<QComboBox>(U(p.first))->findText(U(p.width)));
-        EXPECT_EQ(ui->itemIndex(U(p.second)), ui->find<QComboBox>(U(p.second))->findText(U(p.thickness)));
-        EXPECT_EQ(text(p.quantity), "1");
-        EXPECT_EQ(text(p.result), "");
+        EXPECT_EQ(text(r.list), U("Не выбрано"));
+        EXPECT_EQ(text(r.second), U("Не выбрано"));
+        EXPECT_EQ(ui->itemIndex(r.list), ui->find<QComboBox>(r.list)->findText(U(p.width)));
+        EXPECT_EQ(ui->itemIndex(r.second), ui->find<QComboBox>(r.second)->findText(U(p.thickness)));
+        EXPECT_EQ(text(r.quantity), "1");
+        EXPECT_EQ(text(r.result), "");
     };
-    ui->click(U(p.clear));
+    ui->click(r.clear);
     expectCleared();
     expectLabels(0);
-    ui->click(U(p.calculate));
-    EXPECT_EQ(text(p.result), U(p.mass));
+    ui->click(r.calculate);
+    EXPECT_EQ(text(r.result), U(p.mass));
 
-    ui->choose(U(p.mode), 1);
+    ui->choose(r.mode, 1);
     expectCleared();
     expectLabels(1);
-    ui->click(U(p.calculate));
-    EXPECT_EQ(text(p.result), U(p.length));
+    ui->click(r.calculate);
+    EXPECT_EQ(text(r.result), U(p.length));
 
-    ui->choose(U(p.mode), 0);
+    ui->choose(r.mode, 0);
     expectCleared();
     expectLabels(0);
 }
@@ -302,22 +293,22 @@ TEST_P(AnglePageTest, ClearAndModeSwitchKeepTheSelections) {
 TEST_P(AnglePageTest, BadQuantityRaisesOnlyForAPair) {
     const AnglePage& p = GetParam();
     choosePair();
-    ui->click(U(p.calculate));
-    ASSERT_EQ(text(p.result), U(p.mass));
+    ui->click(r.calculate);
+    ASSERT_EQ(text(r.result), U(p.mass));
     for (const char* bad : {"abc", "1.5", ""}) {
         SCOPED_TRACE(bad);
-        ui->type(U(p.quantity), U(bad));
+        ui->type(r.quantity, U(bad));
         ui->expectBox();
-        ui->click(U(p.calculate));
+        ui->click(r.calculate);
         const auto seen = ui->boxes();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(U(bad)));
-        EXPECT_EQ(text(p.result), U(p.mass));
+        EXPECT_EQ(text(r.result), U(p.mass));
     }
     // The thickness list's item 0: no pair, so no parse and no box.
-    ui->pick(U(p.second), 0);
-    ui->click(U(p.calculate));
-    EXPECT_EQ(text(p.result), U(p.noSelection));
+    ui->pick(r.second, 0);
+    ui->click(r.calculate);
+    EXPECT_EQ(text(r.result), U(p.noSelection));
 }
 
 std::string PageName(const ::testing::TestParamInfo<AnglePage>& info) {
@@ -330,13 +321,12 @@ INSTANTIATE_TEST_SUITE_P(Angles, AnglePageTest, ::testing::Values(kEqual, kUnequ
 // Before each Calculate the result field gets a marker, so that "writes nothing"
 // shows as the marker staying.
 
-enum Act { PickFirst, PickSecond, TypeFirst };
-struct Step {
-    Act act;
-    const char* arg;
-};
+using test::PickFirst;
+using test::PickSecond;
+using test::TypeFirst;
+
 struct WalkRow {
-    std::vector<Step> steps;
+    std::vector<test::Act> steps;
     int first;
     int second;
     const char* result;
@@ -345,20 +335,19 @@ struct WalkRow {
 class AngleWalk : public test::MainWindowTest {
 protected:
     void walk(const AnglePage& p, const std::vector<WalkRow>& rows) {
-        ui->openLink(U(p.link));
+        const test::PageRoles r = test::OpenPage(*ui, form, p.page);
         for (const WalkRow& row : rows) {
             std::string trace;
-            for (const Step& s : row.steps) {
-                trace += std::string(s.act == PickFirst ? " pick first " : s.act == PickSecond ? " pick second " : " type first ") + s.arg;
-                if (s.act == TypeFirst) ui->type(U(p.first), U(s.arg));
-                else ui->pick(U(s.act == PickFirst ? p.first : p.second), U(s.arg));
+            for (const test::Act& s : row.steps) {
+                trace += std::string(" ") + (s.control == test::role::List ? "first " : "second ") + s.arg;
+                test::Perform(*ui, r, s);
             }
             SCOPED_TRACE(trace.empty() ? std::string("start") : trace);
-            ASSERT_EQ(ui->itemIndex(U(p.first)), row.first);
-            ASSERT_EQ(ui->itemIndex(U(p.second)), row.second);
-            ui->type(U(p.result), "old");
-            ui->click(U(p.calculate));
-            EXPECT_EQ(ui->text(U(p.result)), U(row.result));
+            ASSERT_EQ(ui->itemIndex(r.list), row.first);
+            ASSERT_EQ(ui->itemIndex(r.second), row.second);
+            ui->type(r.result, "old");
+            ui->click(r.calculate);
+            EXPECT_EQ(ui->text(r.result), U(row.result));
         }
     }
 };
@@ -366,41 +355,41 @@ protected:
 TEST_F(AngleWalk, Equal) {
     walk(kEqual, {
                      {{}, -1, -1, "old"},
-                     {{{PickFirst, "Не выбрано"}}, 0, -1, "Нет выбора"},
-                     {{{PickSecond, "Нет выбора"}}, 0, 0, "Нет выбора"},
-                     {{{PickFirst, "20"}}, 1, -1, "Нет выбора"},
-                     {{{PickSecond, "Нет выбора"}}, 1, 0, "Нет выбора"},
-                     {{{PickSecond, "4"}}, 1, 2, "1,15"},
-                     {{{TypeFirst, "20"}}, -1, 2, "old"},
-                     {{{PickFirst, "25"}, {PickSecond, "Нет выбора"}, {TypeFirst, "25"}}, -1, 0, "Нет выбора"},
+                     {{PickFirst("Не выбрано")}, 0, -1, "Нет выбора"},
+                     {{PickSecond("Нет выбора")}, 0, 0, "Нет выбора"},
+                     {{PickFirst("20")}, 1, -1, "Нет выбора"},
+                     {{PickSecond("Нет выбора")}, 1, 0, "Нет выбора"},
+                     {{PickSecond("4")}, 1, 2, "1,15"},
+                     {{TypeFirst("20")}, -1, 2, "old"},
+                     {{PickFirst("25"), PickSecond("Нет выбора"), TypeFirst("25")}, -1, 0, "Нет выбора"},
                  });
 }
 
 TEST_F(AngleWalk, Unequal) {
     walk(kUnequal, {
                        {{}, -1, -1, "old"},
-                       {{{PickFirst, "Не выбрано"}}, 0, -1, "old"},
-                       {{{PickSecond, "Не выбрано"}}, 0, 0, "old"},
-                       {{{PickFirst, "63/40"}}, 9, -1, "old"},
-                       {{{PickSecond, "Нет выбора"}}, 9, 0, "Не выбрано"},
-                       {{{PickSecond, "6"}}, 9, 3, "4,63"},
-                       {{{PickFirst, "Не выбрано"}}, 0, 3, "old"},
-                       {{{TypeFirst, "63/40"}}, -1, 3, "old"},
-                       {{{PickFirst, "25/16"}, {PickSecond, "Нет выбора"}, {TypeFirst, "x"}}, -1, 0, "old"},
+                       {{PickFirst("Не выбрано")}, 0, -1, "old"},
+                       {{PickSecond("Не выбрано")}, 0, 0, "old"},
+                       {{PickFirst("63/40")}, 9, -1, "old"},
+                       {{PickSecond("Нет выбора")}, 9, 0, "Не выбрано"},
+                       {{PickSecond("6")}, 9, 3, "4,63"},
+                       {{PickFirst("Не выбрано")}, 0, 3, "old"},
+                       {{TypeFirst("63/40")}, -1, 3, "old"},
+                       {{PickFirst("25/16"), PickSecond("Нет выбора"), TypeFirst("x")}, -1, 0, "old"},
                    });
 }
 
 TEST_F(AngleWalk, Bent) {
     walk(kBent, {
                     {{}, -1, -1, "old"},
-                    {{{PickFirst, "Не выбрано"}}, 0, 0, "old"},
-                    {{{PickFirst, "40"}}, 2, -1, "old"},
-                    {{{PickSecond, "Нет выбора"}}, 2, 0, "Не выбрано"},
-                    {{{PickSecond, "2.5"}}, 2, 1, "1,48"},
-                    {{{TypeFirst, "40"}}, -1, 0, "old"},
-                    {{{PickFirst, "36"}}, 1, -1, "old"},
-                    {{{PickSecond, "3"}}, 1, 1, "1,57"},
-                    {{{PickFirst, "Не выбрано"}}, 0, 0, "old"},
+                    {{PickFirst("Не выбрано")}, 0, 0, "old"},
+                    {{PickFirst("40")}, 2, -1, "old"},
+                    {{PickSecond("Нет выбора")}, 2, 0, "Не выбрано"},
+                    {{PickSecond("2.5")}, 2, 1, "1,48"},
+                    {{TypeFirst("40")}, -1, 0, "old"},
+                    {{PickFirst("36")}, 1, -1, "old"},
+                    {{PickSecond("3")}, 1, 1, "1,57"},
+                    {{PickFirst("Не выбрано")}, 0, 0, "old"},
                 });
 }
 
@@ -434,36 +423,13 @@ TEST_F(AngleWalk, Results) {
         const AnglePage& p = *c.page;
         SCOPED_TRACE(std::string(p.page) + " " + c.width + "x" + c.thickness + " mode " + std::to_string(c.mode) +
                      " qty " + c.quantity);
-        ui->openLink(U(p.link));
-        ui->choose(U(p.mode), c.mode);
-        ui->pick(U(p.first), U(c.width));
-        ui->pick(U(p.second), U(c.thickness));
-        ui->type(U(p.quantity), U(c.quantity));
-        ui->click(U(p.calculate));
-        EXPECT_EQ(ui->text(U(p.result)), U(c.expected));
-    }
-}
-
-TEST_F(AngleWalk, OverflowKeepsTheResult) {
-    const ResultCase cases[] = {
-        {&kEqual, "250", "30", 0, "1E4932", ""},
-        {&kUnequal, "200/125", "16", 0, "1E4932", ""},
-        {&kBent, "160", "4", 0, "1E4932", ""},
-    };
-    for (const ResultCase& c : cases) {
-        const AnglePage& p = *c.page;
-        SCOPED_TRACE(p.page);
-        ui->openLink(U(p.link));
-        ui->pick(U(p.first), U(c.width));
-        ui->pick(U(p.second), U(c.thickness));
-        ui->type(U(p.result), "old");
-        ui->type(U(p.quantity), U(c.quantity));
-        ui->expectBox();
-        ui->click(U(p.calculate));
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, "Floating point overflow.");
-        EXPECT_EQ(ui->text(U(p.result)), "old");
+        const test::PageRoles r = test::OpenPage(*ui, form, p.page);
+        ui->choose(r.mode, c.mode);
+        ui->pick(r.list, U(c.width));
+        ui->pick(r.second, U(c.thickness));
+        ui->type(r.quantity, U(c.quantity));
+        ui->click(r.calculate);
+        EXPECT_EQ(ui->text(r.result), U(c.expected));
     }
 }
 

@@ -94,21 +94,7 @@ TEST_F(BeamSeriesTest, StartState) {
     EXPECT_EQ(ui->text("Button6"), q("&Очистить"));
 }
 
-TEST_F(BeamSeriesTest, NothingChosenWritesNoSelectionTextWithoutReadingTheQuantity) {
-    // At start nothing is selected, in either mode; then item 0; then a typed designation.
-    ui->type("Edit5", "abc");
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("Нет выбора"));
-    ui->choose("RadioGroup4", 1);
-    ui->type("Edit5", "abc");
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("Нет выбора"));
-
-    ui->pick("ComboBox3", 0);
-    ui->type("Edit5", "abc");
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("Нет выбора"));
-
+TEST_F(BeamSeriesTest, TypedDesignationWritesNoSelectionText) {
     // Typing into the list drops the pick made before.
     ui->pick("ComboBox3", q("20Б1"));
     ui->type("ComboBox3", q("20"));
@@ -152,7 +138,7 @@ TEST_F(BeamSeriesTest, Results) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.c.item) + " mode " + std::to_string(k.c.mode) + " qty " + k.c.quantity);
         ui->choose("RadioGroup3", k.series);
-        test::ExpectCalcCase(*ui, {"RadioGroup4", "ComboBox3", "Edit5", "Button7", "Edit6"}, k.c);
+        test::ExpectCalcCase(*ui, test::RolesOf(form, "abcPage3"), k.c);
     }
 }
 
@@ -211,28 +197,6 @@ TEST_F(BeamSeriesTest, ClearAndModeSwitchKeepTheChosenDesignation) {
     expectCleared();
     ui->click("Button7");
     EXPECT_EQ(ui->text("Edit6"), q("41,4"));
-}
-
-TEST_F(BeamSeriesTest, BadQuantityAndOverflowKeepTheResult) {
-    ui->pick("ComboBox3", q("20Б1"));
-    ui->click("Button7");
-    ASSERT_EQ(ui->text("Edit6"), q("21,3"));
-    const char* cases[][2] = {
-        {"1.5", "'1.5' is not a valid floating point value."},
-        {"", "'' is not a valid floating point value."},
-        {"1E4932", "Floating point overflow."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c[0]);
-        ui->type("Edit5", q(c[0]));
-        ui->expectBox();
-        ui->click("Button7");
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, q(c[1]));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(ui->text("Edit6"), q("21,3"));
-    }
 }
 
 TEST_F(BeamSeriesTest, SeriesGroupTopLeftModeGroupRightNothingOverlaps) {

@@ -7,6 +7,7 @@
 #include "sections/beams.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 #include "support/mass_table_checks.h"
 
 namespace {
@@ -15,20 +16,15 @@ using test::CalcCase;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
+// The roles' names come from the page's declaration; these are the rest.
 struct BeamPage {
     const char* id;
-    const char* link;
     const char* page;
-    const char* list;
     const char* startText;  // the list's text at start; Clear writes "Нет выбора"
     const char* listLabel[2];
-    const char* mode;
     const char* modeCaption;
-    const char* quantity;
-    const char* result;
     const char* frame;
-    const char* calculate[2];
-    const char* clear;
+    const char* calculateCaption;
     const char* labels[4];  // quantity caption, quantity unit, result caption, result unit
     const char* status;
     calc::TMassTable table;
@@ -36,54 +32,49 @@ struct BeamPage {
 // Names the page in test listings instead of dumping its bytes.
 void PrintTo(const BeamPage& p, std::ostream* os) { *os << p.page; }
 
-
-const BeamPage kHotRolled{"HotRolled", "Двутавры стальные горячекатанные", "abcPage4", "ComboBox4", "Нет выбора",
-                          {"Label17", "Номер балки:"}, "RadioGroup5", "Рассчитать", "Edit7", "Edit8", "GroupBox4",
-                          {"Button9", "&Расчет"}, "Button8", {"Label18", "Label19", "Label20", "Label21"},
+const BeamPage kHotRolled{"HotRolled", "abcPage4", "Нет выбора", {"Label17", "Номер балки:"}, "Рассчитать",
+                          "GroupBox4", "&Расчет", {"Label18", "Label19", "Label20", "Label21"},
                           "Текущий расчет: Двутавры стальные горячекатанные", sections::kHotRolledBeams};
-const BeamPage kParallelFlange{"ParallelFlange", "Двутавры стальные горячекатанные с паралельными гранями полок",
-                               "abcPage5", "ComboBox5", "Нет выбора", {"Label22", "Номер балки:"}, "RadioGroup6",
-                               "Рассчитать", "Edit9", "Edit10", "GroupBox5", {"Button10", "&Расчет"}, "Button11",
-                               {"Label23", "Label24", "Label25", "Label26"},
+const BeamPage kParallelFlange{"ParallelFlange", "abcPage5", "Нет выбора", {"Label22", "Номер балки:"}, "Рассчитать",
+                               "GroupBox5", "&Расчет", {"Label23", "Label24", "Label25", "Label26"},
                                "Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок",
                                sections::kParallelFlangeBeams};
-const BeamPage kAdditional{"Additional", "Двутавры дополнительной серии (Д)", "abcPage1", "ComboBox2", "Не выбрано",
-                           {"Label6", "Толщина листа:"}, "RadioGroup2", "Расчитать", "Edit3", "Edit4", "GroupBox2",
-                           {"Button4", "&Расчитать"}, "Button3", {"Label8", "Label9", "Label10", "Label11"},
+const BeamPage kAdditional{"Additional", "abcPage1", "Не выбрано", {"Label6", "Толщина листа:"}, "Расчитать",
+                           "GroupBox2", "&Расчитать", {"Label8", "Label9", "Label10", "Label11"},
                            "Текущий расчет: Двутавры дополнительной серии (Д)", sections::kAdditionalBeams};
-const BeamPage kSpecial{"Special", "Балки двутавровые стальные специальные", "abcPage2", "ComboBox1", "Не выбрано",
-                        {"Label1", "Номер балки:"}, "RadioGroup1", "Рассчитать", "Edit1", "Edit2", "GroupBox1",
-                        {"Button2", "&Расчет"}, "Button1", {"Label2", "Label3", "Label4", "Label5"},
+const BeamPage kSpecial{"Special", "abcPage2", "Не выбрано", {"Label1", "Номер балки:"}, "Рассчитать", "GroupBox1",
+                        "&Расчет", {"Label2", "Label3", "Label4", "Label5"},
                         "Текущий расчет: Балки двутавровые стальные специальные", sections::kSpecialBeams};
 
 class BeamPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<BeamPage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(q(GetParam().link));
+        r = test::OpenPage(*ui, form, GetParam().page);
     }
-    void calculate() { ui->click(q(GetParam().calculate[0])); }
-    QString result() const { return ui->text(q(GetParam().result)); }
+    void calculate() { ui->click(r.calculate); }
+    QString result() const { return ui->text(r.result); }
     void expectCaptions(int mode) { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
+    test::PageRoles r;
 };
 
 TEST_P(BeamPageTest, StartState) {
     const BeamPage& p = GetParam();
-    EXPECT_EQ(ui->text(q(p.list)), q(p.startText));
-    EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
+    EXPECT_EQ(ui->text(r.list), q(p.startText));
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     QStringList items{q("Не выбрано")};
     for (const calc::TMassRow& row : p.table) items << q(row.item);
-    EXPECT_EQ(ui->items(q(p.list)), items);
+    EXPECT_EQ(ui->items(r.list), items);
     EXPECT_EQ(ui->text(q(p.listLabel[0])), q(p.listLabel[1]));
-    EXPECT_EQ(ui->text(q(p.mode)), q(p.modeCaption));
-    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, p.mode));
+    EXPECT_EQ(ui->text(r.mode), q(p.modeCaption));
+    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, r.mode));
     expectCaptions(0);
-    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(ui->text(r.quantity), "1");
     EXPECT_EQ(result(), "");
-    EXPECT_FALSE(ui->find<QLineEdit>(q(p.result))->isReadOnly());
+    EXPECT_FALSE(ui->find<QLineEdit>(r.result)->isReadOnly());
     EXPECT_EQ(ui->text(q(p.frame)), q("Итоги расчета:"));
-    EXPECT_EQ(ui->text(q(p.calculate[0])), q(p.calculate[1]));
-    EXPECT_EQ(ui->text(q(p.clear)), q("&Очистить"));
+    EXPECT_EQ(ui->text(r.calculate), q(p.calculateCaption));
+    EXPECT_EQ(ui->text(r.clear), q("&Очистить"));
 }
 
 TEST_P(BeamPageTest, ListCaptionStaysClearOfTheQuantityCaption) {
@@ -93,136 +84,84 @@ TEST_P(BeamPageTest, ListCaptionStaysClearOfTheQuantityCaption) {
     EXPECT_FALSE(QRect(caption->pos(), caption->sizeHint()).intersects(ui->find<QWidget>(q(p.labels[0]))->geometry()));
 }
 
-TEST_P(BeamPageTest, NothingSelectedWritesNoSelectionTextWithoutReadingTheQuantity) {
-    const BeamPage& p = GetParam();
-    ui->type(q(p.quantity), "abc");
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose(q(p.mode), mode);
-        ui->type(q(p.quantity), "abc");
-        calculate();
-        EXPECT_EQ(result(), q("Нет выбора"));
-    }
-}
-
-TEST_P(BeamPageTest, NoSelectionItemWritesNoSelectionTextInBothModes) {
-    const BeamPage& p = GetParam();
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose(q(p.mode), mode);
-        ui->pick(q(p.list), 0);
-        ui->type(q(p.quantity), "abc");
-        calculate();
-        EXPECT_EQ(result(), q("Нет выбора"));
-    }
-}
-
 TEST_P(BeamPageTest, TypedDesignationSelectsNothing) {
-    const BeamPage& p = GetParam();
-    ui->pick(q(p.list), 1);
-    ui->type(q(p.list), "10");  // the text of "10" on the hot-rolled page; the driver types ASCII only
-    EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
+    ui->pick(r.list, 1);
+    ui->type(r.list, "10");  // the text of "10" on the hot-rolled page; the driver types ASCII only
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     calculate();
     EXPECT_EQ(result(), q("Нет выбора"));
 }
 
 TEST_P(BeamPageTest, ChoosingADesignationChangesNothingElse) {
     const BeamPage& p = GetParam();
-    ui->pick(q(p.list), 1);
-    ui->type(q(p.quantity), "7");
+    ui->pick(r.list, 1);
+    ui->type(r.quantity, "7");
     calculate();
     const QString computed = result();
     ASSERT_NE(computed, "");
-    ui->pick(q(p.list), 2);
-    EXPECT_EQ(ui->text(q(p.list)), q(p.table[1].item));
-    EXPECT_EQ(ui->text(q(p.quantity)), "7");
+    ui->pick(r.list, 2);
+    EXPECT_EQ(ui->text(r.list), q(p.table[1].item));
+    EXPECT_EQ(ui->text(r.quantity), "7");
     EXPECT_EQ(result(), computed);
 }
 
 TEST_P(BeamPageTest, ClearWritesNoSelectionTextAndKeepsTheChosenRow) {
     const BeamPage& p = GetParam();
-    ui->pick(q(p.list), 3);
-    ui->type(q(p.quantity), "5");
+    ui->pick(r.list, 3);
+    ui->type(r.quantity, "5");
     calculate();
-    ui->click(q(p.clear));
-    EXPECT_EQ(ui->text(q(p.list)), q("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex(q(p.list)), 3);
-    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    ui->click(r.clear);
+    EXPECT_EQ(ui->text(r.list), q("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.list), 3);
+    EXPECT_EQ(ui->text(r.quantity), "1");
     EXPECT_EQ(result(), "");
-    ui->type(q(p.quantity), "2");
+    ui->type(r.quantity, "2");
     calculate();
     EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(2 * p.table[2].perUnit)));
 }
 
 TEST_P(BeamPageTest, ClearWithNothingSelectedSelectsNothing) {
-    const BeamPage& p = GetParam();
-    ui->click(q(p.clear));
-    EXPECT_EQ(ui->text(q(p.list)), q("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
+    ui->click(r.clear);
+    EXPECT_EQ(ui->text(r.list), q("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     calculate();
     EXPECT_EQ(result(), q("Нет выбора"));
 }
 
 TEST_P(BeamPageTest, ModeSwitchSetsCaptionsAndClears) {
     const BeamPage& p = GetParam();
-    ui->pick(q(p.list), 1);
-    ui->type(q(p.quantity), "3");
+    ui->pick(r.list, 1);
+    ui->type(r.quantity, "3");
     calculate();
-    ui->choose(q(p.mode), 1);
+    ui->choose(r.mode, 1);
     expectCaptions(1);
-    EXPECT_EQ(ui->text(q(p.list)), q("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex(q(p.list)), 1);
-    EXPECT_EQ(ui->text(q(p.quantity)), "1");
+    EXPECT_EQ(ui->text(r.list), q("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.list), 1);
+    EXPECT_EQ(ui->text(r.quantity), "1");
     EXPECT_EQ(result(), "");
     // The row chosen before the switch still computes, now by mass.
     calculate();
     EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(p.table[0].perKg)));
-    ui->choose(q(p.mode), 0);
+    ui->choose(r.mode, 0);
     expectCaptions(0);
     EXPECT_EQ(result(), "");
 }
 
 TEST_P(BeamPageTest, ChosenItemShowsAgainAfterAnotherPage) {
     const BeamPage& p = GetParam();
-    ui->pick(q(p.list), 2);
-    ui->click(q(p.clear));
-    ASSERT_EQ(ui->text(q(p.list)), q("Нет выбора"));
-    ui->openLink(q(p.link == kHotRolled.link ? kSpecial.link : kHotRolled.link));
-    ui->openLink(q(p.link));
-    EXPECT_EQ(ui->text(q(p.list)), q(p.table[1].item));
-    EXPECT_EQ(ui->itemIndex(q(p.list)), 2);
+    ui->pick(r.list, 2);
+    ui->click(r.clear);
+    ASSERT_EQ(ui->text(r.list), q("Нет выбора"));
+    test::OpenPage(*ui, form, p.page == kHotRolled.page ? kSpecial.page : kHotRolled.page);
+    test::OpenPage(*ui, form, p.page);
+    EXPECT_EQ(ui->text(r.list), q(p.table[1].item));
+    EXPECT_EQ(ui->itemIndex(r.list), 2);
 }
 
 TEST_P(BeamPageTest, StatusTitleOnMouseMove) {
     const BeamPage& p = GetParam();
     ui->hover(form->findChild<QWidget*>(q(p.page)), {2, 2});
     EXPECT_EQ(ui->statusText(), q(p.status));
-}
-
-TEST_P(BeamPageTest, BadQuantityShowsConversionErrorAndKeepsResult) {
-    const BeamPage& p = GetParam();
-    ui->pick(q(p.list), 1);
-    calculate();
-    const QString computed = result();
-    ui->type(q(p.quantity), "1.5");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, q("'1.5' is not a valid floating point value."));
-    EXPECT_EQ(result(), computed);
-}
-
-TEST_P(BeamPageTest, OverflowShowsErrorAndKeepsResult) {
-    const BeamPage& p = GetParam();
-    ui->pick(q(p.list), static_cast<int>(p.table.size()));
-    ui->type(q(p.quantity), "1E4932");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(result(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Beams, BeamPageTest, ::testing::Values(kHotRolled, kParallelFlange, kAdditional, kSpecial),
@@ -266,13 +205,12 @@ TEST_F(BeamResults, Table) {
         const BeamPage& p = *pc.page;
         SCOPED_TRACE(std::string(p.page) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
                      pc.c.quantity);
-        ui->openLink(q(p.link));
-        test::ExpectCalcCase(*ui, {p.mode, p.list, p.quantity, p.calculate[0], p.result}, pc.c);
+        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, p.page), pc.c);
     }
 }
 
 TEST_F(BeamResults, AdditionalSeriesListHasAUnitLabelBesideIt) {
-    ui->openLink(q(kAdditional.link));
+    test::OpenPage(*ui, form, kAdditional.page);
     auto* unit = ui->find<QLabel>("Label7");
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->text(), q("мм."));
@@ -282,7 +220,7 @@ TEST_F(BeamResults, AdditionalSeriesListHasAUnitLabelBesideIt) {
     EXPECT_LT(unit->geometry().left() + unit->sizeHint().width(), quantity.left());
     EXPECT_TRUE(unit->geometry().intersects(QRect(list.right(), list.top(), 40, list.height())));
     // The other beam pages have no such label.
-    ui->openLink(q(kSpecial.link));
+    test::OpenPage(*ui, form, kSpecial.page);
     EXPECT_EQ(form->findChild<QWidget*>(q(kSpecial.page))->findChild<QLabel*>("Label7"), nullptr);
 }
 

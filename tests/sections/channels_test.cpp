@@ -4,6 +4,7 @@
 #include "sections/channel_tables.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 #include "support/mass_table_checks.h"
 
 namespace {
@@ -62,20 +63,14 @@ TEST(ChannelTables, ParallelChannelsShareTheSlopedConstantsRowForRow) {
 
 // ---- The pages
 
+// The roles' names come from the page's declaration; these are the rest.
 struct ChannelPage {
     const char* id;
-    const char* link;
     const char* page;
     const char* status;
-    const char* mode;
     const char* listLabel;
-    const char* list;
-    const char* quantity;
     const char* labels[4];  // quantity caption and unit, result caption and unit
     const char* frame;
-    const char* result;
-    const char* calculate;
-    const char* clear;
     int rows;
     // The last designation with its two results for quantity 1.
     const char* last[3];
@@ -83,70 +78,50 @@ struct ChannelPage {
 // Names the page in test listings instead of dumping its bytes.
 void PrintTo(const ChannelPage& p, std::ostream* os) { *os << p.page; }
 
-
-const ChannelPage kSloped{"Sloped", "С уклоном внутренних граней полок", "abcPage13",
-                          "Текущий расчет: Швеллер с уклоном внутренних граней полок", "RadioGroup14", "Label67",
-                          "ComboBox14", "Edit25", {"Label68", "Label69", "Label70", "Label71"}, "GroupBox13", "Edit26",
-                          "Button27", "Button28", 22, {"40", "48,3", "0,0207"}};
-const ChannelPage kParallel{"Parallel", "С паралельными гранями полок", "abcPage15",
-                            "Текущий расчет: Швеллер с паралельными гранями полок", "RadioGroup15", "Label72",
-                            "ComboBox15", "Edit27", {"Label73", "Label74", "Label75", "Label76"}, "GroupBox14",
-                            "Edit28", "Button29", "Button30", 22, {"40П", "48,3", "0,0207"}};
-const ChannelPage kAutomobile{"Automobile", "Специальные для автомобилестроения", "abcPage16",
-                              "Текущий расчет: Швеллер специальные для автомобилестроения", "RadioGroup16", "Label77",
-                              "ComboBox16", "Edit29", {"Label78", "Label79", "Label80", "Label81"}, "GroupBox15",
-                              "Edit30", "Button31", "Button32", 4, {"30С", "39,1", "0,02558"}};
-const ChannelPage kWagon{"Wagon", "Специальные для вогоностроения", "abcPage17",
-                         "Текущий расчет: Швеллер специальные для вогоностроения", "RadioGroup17", "Label82",
-                         "ComboBox17", "Edit31", {"Label83", "Label84", "Label85", "Label86"}, "GroupBox16", "Edit32",
-                         "Button33", "Button34", 10, {"30В-2", "55,88", "0,0179"}};
+const ChannelPage kSloped{"Sloped", "abcPage13", "Текущий расчет: Швеллер с уклоном внутренних граней полок", "Label67",
+                          {"Label68", "Label69", "Label70", "Label71"}, "GroupBox13", 22, {"40", "48,3", "0,0207"}};
+const ChannelPage kParallel{"Parallel", "abcPage15", "Текущий расчет: Швеллер с паралельными гранями полок", "Label72",
+                            {"Label73", "Label74", "Label75", "Label76"}, "GroupBox14", 22, {"40П", "48,3", "0,0207"}};
+const ChannelPage kAutomobile{"Automobile", "abcPage16", "Текущий расчет: Швеллер специальные для автомобилестроения",
+                              "Label77", {"Label78", "Label79", "Label80", "Label81"}, "GroupBox15", 4,
+                              {"30С", "39,1", "0,02558"}};
+const ChannelPage kWagon{"Wagon", "abcPage17", "Текущий расчет: Швеллер специальные для вогоностроения", "Label82",
+                         {"Label83", "Label84", "Label85", "Label86"}, "GroupBox16", 10, {"30В-2", "55,88", "0,0179"}};
 
 class ChannelPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<ChannelPage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(q(GetParam().link));
+        r = test::OpenPage(*ui, form, GetParam().page);
     }
     void expectLabels(int mode) { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
     void expectCleared() {
-        const ChannelPage& p = GetParam();
-        EXPECT_EQ(ui->text(p.list), q("Не выбрано"));
-        EXPECT_EQ(ui->text(p.quantity), "1");
-        EXPECT_EQ(ui->text(p.result), "");
+        EXPECT_EQ(ui->text(r.list), q("Не выбрано"));
+        EXPECT_EQ(ui->text(r.quantity), "1");
+        EXPECT_EQ(ui->text(r.result), "");
     }
+    test::PageRoles r;
 };
 
-TEST_P(ChannelPageTest, StartStateAndNothingChosen) {
+TEST_P(ChannelPageTest, StartState) {
     const ChannelPage& p = GetParam();
-    auto* mode = ui->find<platform::TRadioGroup>(p.mode);
+    auto* mode = ui->find<platform::TRadioGroup>(r.mode);
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->title(), q("Расчитать"));
     EXPECT_EQ(mode->item(0)->text(), q("Массу по длине"));
     EXPECT_EQ(mode->item(1)->text(), q("Длину по массе"));
     EXPECT_EQ(mode->itemIndex(), 0);
     EXPECT_EQ(ui->text(p.listLabel), q("Номер швеллера:"));
-    const QStringList items = ui->items(p.list);
+    const QStringList items = ui->items(r.list);
     ASSERT_EQ(items.size(), p.rows + 1);
     EXPECT_EQ(items.front(), q("Не выбрано"));
     EXPECT_EQ(items.back(), q(p.last[0]));
-    EXPECT_EQ(ui->itemIndex(p.list), -1);
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     expectCleared();
     expectLabels(0);
     EXPECT_EQ(ui->text(p.frame), q("Итоги расчета:"));
-    EXPECT_EQ(ui->text(p.calculate), q("&Расчет"));
-    EXPECT_EQ(ui->text(p.clear), q("&Очистить"));
-
-    // Nothing selected, in either mode, and item 0: the quantity is never read.
-    for (int m : {0, 1}) {
-        ui->choose(p.mode, m);
-        ui->type(p.quantity, "abc");
-        ui->click(p.calculate);
-        EXPECT_EQ(ui->text(p.result), q("Нет выбора")) << "mode " << m;
-    }
-    ui->pick(p.list, 0);
-    ui->type(p.quantity, "abc");
-    ui->click(p.calculate);
-    EXPECT_EQ(ui->text(p.result), q("Нет выбора"));
+    EXPECT_EQ(ui->text(r.calculate), q("&Расчет"));
+    EXPECT_EQ(ui->text(r.clear), q("&Очистить"));
 
     ui->hover(ui->find(p.page), {2, 2});
     EXPECT_EQ(ui->statusText(), q(p.status));
@@ -154,31 +129,31 @@ TEST_P(ChannelPageTest, StartStateAndNothingChosen) {
 
 TEST_P(ChannelPageTest, ClearAndModeSwitchKeepTheChosenDesignation) {
     const ChannelPage& p = GetParam();
-    ui->pick(p.list, q(p.last[0]));
-    ui->type(p.quantity, "5");
-    ui->click(p.calculate);
-    ASSERT_NE(ui->text(p.result), "");
+    ui->pick(r.list, q(p.last[0]));
+    ui->type(r.quantity, "5");
+    ui->click(r.calculate);
+    ASSERT_NE(ui->text(r.result), "");
 
-    ui->click(p.clear);
+    ui->click(r.clear);
     expectCleared();
-    EXPECT_EQ(ui->itemIndex(p.list), p.rows);
-    ui->click(p.calculate);
-    EXPECT_EQ(ui->text(p.result), q(p.last[1]));
+    EXPECT_EQ(ui->itemIndex(r.list), p.rows);
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q(p.last[1]));
 
     // The mode switch clears, then sets the labels; the next Calculate takes
     // the metres-per-kilogram column of the same row.
-    ui->choose(p.mode, 1);
+    ui->choose(r.mode, 1);
     expectCleared();
     expectLabels(1);
-    EXPECT_EQ(ui->itemIndex(p.list), p.rows);
-    ui->click(p.calculate);
-    EXPECT_EQ(ui->text(p.result), q(p.last[2]));
+    EXPECT_EQ(ui->itemIndex(r.list), p.rows);
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q(p.last[2]));
 
-    ui->choose(p.mode, 0);
+    ui->choose(r.mode, 0);
     expectCleared();
     expectLabels(0);
-    ui->click(p.calculate);
-    EXPECT_EQ(ui->text(p.result), q(p.last[1]));
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q(p.last[1]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, ChannelPageTest, ::testing::Values(kSloped, kParallel, kAutomobile, kWagon),
@@ -214,60 +189,37 @@ TEST_F(ChannelResults, Table) {
         const ChannelPage& p = *k.page;
         SCOPED_TRACE(std::string(p.page) + " " + k.c.item + " mode " + std::to_string(k.c.mode) + " qty " +
                      k.c.quantity);
-        ui->openLink(q(p.link));
-        test::ExpectCalcCase(*ui, {p.mode, p.list, p.quantity, p.calculate, p.result}, k.c);
+        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, p.page), k.c);
     }
 }
 
 TEST_F(ChannelResults, ModeOfOnePageLeavesTheOthersAlone) {
-    ui->openLink(q(kSloped.link));
-    ui->choose(kSloped.mode, 1);
-    ui->pick(kSloped.list, q("10"));
-    ui->click(kSloped.calculate);
-    ASSERT_EQ(ui->text(kSloped.result), q("0,11641"));
+    const test::PageRoles sloped = test::RolesOf(form, kSloped.page), parallel = test::RolesOf(form, kParallel.page);
+    test::OpenPage(*ui, form, kSloped.page);
+    ui->choose(sloped.mode, 1);
+    ui->pick(sloped.list, q("10"));
+    ui->click(sloped.calculate);
+    ASSERT_EQ(ui->text(sloped.result), q("0,11641"));
 
-    ui->openLink(q(kParallel.link));
-    EXPECT_EQ(ui->find<platform::TRadioGroup>(kParallel.mode)->itemIndex(), 0);
+    test::OpenPage(*ui, form, kParallel.page);
+    EXPECT_EQ(ui->find<platform::TRadioGroup>(parallel.mode)->itemIndex(), 0);
     EXPECT_EQ(ui->text(kParallel.labels[0]), q("Длина:"));
-    ui->pick(kParallel.list, q("10П"));
-    ui->click(kParallel.calculate);
-    EXPECT_EQ(ui->text(kParallel.result), q("8,59"));
+    ui->pick(parallel.list, q("10П"));
+    ui->click(parallel.calculate);
+    EXPECT_EQ(ui->text(parallel.result), q("8,59"));
 
-    ui->openLink(q(kSloped.link));
+    test::OpenPage(*ui, form, kSloped.page);
     EXPECT_EQ(ui->text(kSloped.labels[0]), q("Масса:"));
-    EXPECT_EQ(ui->text(kSloped.result), q("0,11641"));
+    EXPECT_EQ(ui->text(sloped.result), q("0,11641"));
 }
 
 TEST_F(ChannelResults, TypedDesignationIsNoPick) {
-    ui->openLink(q(kSloped.link));
-    ui->pick(kSloped.list, q("6,5"));
-    ui->type(kSloped.list, q("6,5"));
-    EXPECT_EQ(ui->itemIndex(kSloped.list), -1);
-    ui->click(kSloped.calculate);
-    EXPECT_EQ(ui->text(kSloped.result), q("Нет выбора"));
-}
-
-TEST_F(ChannelResults, BadQuantityAndOverflowKeepTheResult) {
-    ui->openLink(q(kWagon.link));
-    ui->pick(kWagon.list, q("8В"));
-    ui->click(kWagon.calculate);
-    ASSERT_EQ(ui->text(kWagon.result), q("9,26"));
-    const char* cases[][2] = {
-        {"1.5", "'1.5' is not a valid floating point value."},
-        {" 1 000", "' 1 000' is not a valid floating point value."},
-        {"-1E4932", "Floating point overflow."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c[0]);
-        ui->type(kWagon.quantity, q(c[0]));
-        ui->expectBox();
-        ui->click(kWagon.calculate);
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, q(c[1]));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(ui->text(kWagon.result), q("9,26"));
-    }
+    const test::PageRoles sloped = test::OpenPage(*ui, form, kSloped.page);
+    ui->pick(sloped.list, q("6,5"));
+    ui->type(sloped.list, q("6,5"));
+    EXPECT_EQ(ui->itemIndex(sloped.list), -1);
+    ui->click(sloped.calculate);
+    EXPECT_EQ(ui->text(sloped.result), q("Нет выбора"));
 }
 
 }  // namespace

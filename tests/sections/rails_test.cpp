@@ -5,107 +5,84 @@
 #include "sections/rails.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 #include "support/mass_table_checks.h"
 
 namespace {
 
 using test::CalcCase;
 
+// The roles' names come from the page's declaration; these are the rest.
 struct RailPage {
-    const char* link;
-    const char* list;
-    const char* mode;
-    const char* quantity;
-    const char* result;
-    const char* calculate;
-    const char* clear;
+    const char* page;
     const char* labels[4];
     const char* status;
 };
 // Names the page in test listings instead of dumping its bytes.
-void PrintTo(const RailPage& p, std::ostream* os) { *os << p.list; }
+void PrintTo(const RailPage& p, std::ostream* os) { *os << p.page; }
 
-
-const RailPage kRailway{"Железнодорожный", "ComboBox40", "RadioGroup31", "Edit62", "Edit63", "Button63", "Button64",
-                        {"Label177", "Label178", "Label179", "Label180"}, "Текущий расчет: Рельсы железнодорожные"};
-const RailPage kCrane{"Крановые", "ComboBox41", "RadioGroup32", "Edit64", "Edit65", "Button65", "Button66",
-                      {"Label182", "Label183", "Label184", "Label185"}, "Текущий расчет: Рельсы крановые"};
+const RailPage kRailway{"abcPage32", {"Label177", "Label178", "Label179", "Label180"},
+                        "Текущий расчет: Рельсы железнодорожные"};
+const RailPage kCrane{"abcPage33", {"Label182", "Label183", "Label184", "Label185"}, "Текущий расчет: Рельсы крановые"};
 
 class RailPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<RailPage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(QString::fromUtf8(GetParam().link));
+        r = test::OpenPage(*ui, form, GetParam().page);
     }
     QString q(const char* s) const { return QString::fromUtf8(s); }
+    test::PageRoles r;
 };
 
-TEST_P(RailPageTest, StartStateAndCalculateWithNothingSelectedKeepsResult) {
-    const RailPage& p = GetParam();
-    EXPECT_EQ(ui->text(q(p.list)), q("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex(q(p.list)), -1);
-    EXPECT_EQ(ui->text(q(p.quantity)), "1");
-    EXPECT_EQ(ui->text(q(p.result)), "");
-    ui->click(q(p.calculate));
-    EXPECT_EQ(ui->text(q(p.result)), "");
-    // Nothing is parsed without a row: a bad quantity raises nothing.
-    ui->type(q(p.quantity), "abc");
-    ui->click(q(p.calculate));
-    EXPECT_EQ(ui->text(q(p.result)), "");
-}
-
-TEST_P(RailPageTest, NoSelectionItemWritesNoSelectionText) {
-    const RailPage& p = GetParam();
-    ui->pick(q(p.list), 0);
-    ui->type(q(p.quantity), "abc");
-    ui->click(q(p.calculate));
-    EXPECT_EQ(ui->text(q(p.result)), q("Не выбрано"));
+TEST_P(RailPageTest, StartState) {
+    EXPECT_EQ(ui->text(r.list), q("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
+    EXPECT_EQ(ui->text(r.quantity), "1");
+    EXPECT_EQ(ui->text(r.result), "");
 }
 
 TEST_P(RailPageTest, ChoosingATypeResetsQuantityAndResult) {
-    const RailPage& p = GetParam();
-    ui->pick(q(p.list), 1);
-    ui->type(q(p.quantity), "7");
-    ui->click(q(p.calculate));
-    EXPECT_NE(ui->text(q(p.result)), "");
-    ui->pick(q(p.list), 2);
-    EXPECT_EQ(ui->text(q(p.quantity)), "1");
-    EXPECT_EQ(ui->text(q(p.result)), "");
+    ui->pick(r.list, 1);
+    ui->type(r.quantity, "7");
+    ui->click(r.calculate);
+    EXPECT_NE(ui->text(r.result), "");
+    ui->pick(r.list, 2);
+    EXPECT_EQ(ui->text(r.quantity), "1");
+    EXPECT_EQ(ui->text(r.result), "");
 }
 
 TEST_P(RailPageTest, ClearSelectsItemZero) {
-    const RailPage& p = GetParam();
-    ui->pick(q(p.list), 3);
-    ui->type(q(p.quantity), "5");
-    ui->click(q(p.calculate));
-    ui->click(q(p.clear));
-    EXPECT_EQ(ui->text(q(p.list)), q("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex(q(p.list)), 0);
-    EXPECT_EQ(ui->text(q(p.quantity)), "1");
-    EXPECT_EQ(ui->text(q(p.result)), "");
-    ui->click(q(p.calculate));
-    EXPECT_EQ(ui->text(q(p.result)), q("Не выбрано"));
+    ui->pick(r.list, 3);
+    ui->type(r.quantity, "5");
+    ui->click(r.calculate);
+    ui->click(r.clear);
+    EXPECT_EQ(ui->text(r.list), q("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.list), 0);
+    EXPECT_EQ(ui->text(r.quantity), "1");
+    EXPECT_EQ(ui->text(r.result), "");
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q("Не выбрано"));
 }
 
 TEST_P(RailPageTest, ModeSwitchClearsAndSwapsCaptions) {
     const RailPage& p = GetParam();
-    ui->pick(q(p.list), 1);
-    ui->type(q(p.quantity), "3");
-    ui->click(q(p.calculate));
-    ui->choose(q(p.mode), 1);
+    ui->pick(r.list, 1);
+    ui->type(r.quantity, "3");
+    ui->click(r.calculate);
+    ui->choose(r.mode, 1);
     test::ExpectQuantityCaptions(*ui, p.labels, 1);
-    EXPECT_EQ(ui->text(q(p.list)), q("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex(q(p.list)), 0);
-    EXPECT_EQ(ui->text(q(p.quantity)), "1");
-    EXPECT_EQ(ui->text(q(p.result)), "");
-    ui->choose(q(p.mode), 0);
+    EXPECT_EQ(ui->text(r.list), q("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.list), 0);
+    EXPECT_EQ(ui->text(r.quantity), "1");
+    EXPECT_EQ(ui->text(r.result), "");
+    ui->choose(r.mode, 0);
     test::ExpectQuantityCaptions(*ui, p.labels, 0);
 }
 
 TEST_P(RailPageTest, StatusTitleOnMouseMove) {
     const RailPage& p = GetParam();
-    QWidget* page = form->findChild<QWidget*>(p.link == kRailway.link ? "abcPage32" : "abcPage33");
-    ui->hover(page, {2, 2});
+    ui->hover(form->findChild<QWidget*>(p.page), {2, 2});
     EXPECT_EQ(ui->statusText(), q(p.status));
 }
 
@@ -134,40 +111,8 @@ TEST_F(RailResults, Table) {
     for (const PageCase& pc : cases) {
         SCOPED_TRACE(std::string(pc.c.item) + " mode " + std::to_string(pc.c.mode) + " qty " + pc.c.quantity);
         const RailPage& p = *pc.page;
-        ui->openLink(QString::fromUtf8(p.link));
-        test::ExpectCalcCase(*ui, {p.mode, p.list, p.quantity, p.calculate, p.result}, pc.c);
+        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, p.page), pc.c);
     }
-}
-
-TEST_F(RailResults, BadQuantityShowsConversionErrorAndKeepsResult) {
-    ui->openLink(QString::fromUtf8("Железнодорожный"));
-    ui->pick("ComboBox40", QString::fromUtf8("Р-8"));
-    ui->click("Button63");
-    ASSERT_EQ(ui->text("Edit63"), "8,42");
-    for (const char* bad : {"1.5", "", " ", "1 000", "12a", "1E5000"}) {
-        SCOPED_TRACE(bad);
-        ui->type("Edit62", QString::fromUtf8(bad));
-        ui->expectBox();
-        ui->click("Button63");
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(QString::fromUtf8(bad)));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(seen[0].buttons, QStringList{"OK"});
-        EXPECT_EQ(ui->text("Edit63"), "8,42");
-    }
-}
-
-TEST_F(RailResults, OverflowShowsErrorAndKeepsResult) {
-    ui->openLink(QString::fromUtf8("Крановые"));
-    ui->pick("ComboBox41", QString::fromUtf8("КР140"));
-    ui->type("Edit64", "1E4932");
-    ui->expectBox();
-    ui->click("Button65");
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(ui->text("Edit65"), "");
 }
 
 TEST(RailTables, InverseIsTheRoundedReciprocal) {

@@ -61,27 +61,6 @@ TEST_F(RebarPageTest, ListCaptionStaysClearOfTheQuantityColumn) {
     EXPECT_LT(ui->find<QWidget>("Edit20")->geometry().right(), ui->find<QWidget>("Label56")->x());
 }
 
-TEST_F(RebarPageTest, NothingSelectedWritesNoSelectionTextWithoutReadingTheQuantity) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose("RadioGroup11", mode);
-        ui->type("Edit20", "abc");
-        calculate();
-        EXPECT_EQ(result(), q("Нет выбора"));
-    }
-}
-
-TEST_F(RebarPageTest, NoSelectionItemWritesNoSelectionText) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose("RadioGroup11", mode);
-        ui->pick("ComboBox11", 0);
-        ui->type("Edit20", "abc");
-        calculate();
-        EXPECT_EQ(result(), q("Нет выбора"));
-    }
-}
-
 TEST_F(RebarPageTest, TypedDiameterSelectsNothing) {
     ui->pick("ComboBox11", 1);
     ui->type("ComboBox11", "6");
@@ -136,33 +115,6 @@ TEST_F(RebarPageTest, StatusTitleOnMouseMove) {
     EXPECT_EQ(ui->statusText(), q("Текущий расчет: Арматура"));
 }
 
-TEST_F(RebarPageTest, BadQuantityShowsConversionErrorAndKeepsResult) {
-    ui->pick("ComboBox11", q("6"));
-    calculate();
-    ASSERT_EQ(result(), "0,222");
-    for (const char* bad : {"1.5", "", "12a"}) {
-        SCOPED_TRACE(bad);
-        ui->type("Edit20", q(bad));
-        ui->expectBox();
-        calculate();
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(q(bad)));
-        EXPECT_EQ(result(), "0,222");
-    }
-}
-
-TEST_F(RebarPageTest, OverflowShowsErrorAndKeepsResult) {
-    ui->pick("ComboBox11", q("80"));
-    ui->type("Edit20", "1E4932");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(result(), "");
-}
-
 TEST_F(RebarPageTest, Results) {
     const CalcCase cases[] = {
         {"6", 0, "10", "2,22"},
@@ -178,7 +130,7 @@ TEST_F(RebarPageTest, Results) {
     };
     for (const CalcCase& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " mode " + std::to_string(c.mode) + " qty " + c.quantity);
-        test::ExpectCalcCase(*ui, {"RadioGroup11", "ComboBox11", "Edit20", "Button21", "Edit19"}, c);
+        test::ExpectCalcCase(*ui, test::RolesOf(form, "abcPage11"), c);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "stock/squares.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -51,26 +52,19 @@ struct Label {
 
 struct BarPage {
     const char* id;  // for test names
-    const char* page;
-    const char* link;
+    const char* page;  // the roles' names come from its declaration
     const char* status;
     calc::TMassTable table;
-    const char* list;
     Label listCaption;
     std::vector<Label> extraLabels;  // the page's own labels
-    const char* mode;
     const char* modeCaption;
     const char* modeItems[2];
-    const char* quantity;
     const char* labels[4];  // quantity caption and unit, result caption and unit
     const Captions* captions;
     const char* frame;
     const char* frameCaption;
-    const char* result;
     bool resultReadOnly;
-    const char* calculate;
     const char* calculateCaption;
-    const char* clear;
     const char* noSelectionText;
     bool nothingSelectedWrites;  // else Calculate keeps the result
     ClearList clearList;
@@ -79,63 +73,53 @@ struct BarPage {
 void PrintTo(const BarPage& p, std::ostream* os) { *os << p.id; }
 
 const BarPage kPages[] = {
-    {"OrdinarySquare", "abcPage25", "Квадрат обыкновенный", "Текущий расчет: Квадрат обыкновенный",
-     stock::kOrdinarySquares, "ComboBox31", {"Label125", "Сторона квадрата , (мм)"},
-     {{"Label134", "Примечание:"}, {"Label135", "Не сделан выбор"}}, "RadioGroup25", "Расчитать",
-     {"Массу по длине", "Длину по массе"}, "Edit47", {"Label130", "Label131", "Label132", "Label133"}, &kLength,
-     "GroupBox24", "Итоги расчета:", "Edit48", true, "Button49", "&Расчет", "Button50", "Не выбрано", true,
-     kTextNotChosen, OnChange::Result},
-    {"CalibratedSquare", "abcPage26", "Квадрат калиброванный", "Текущий расчет: Квадрат калиброванный",
-     stock::kCalibratedSquares, "ComboBox34", {"Label147", "Сторона квадрата , (мм)"},
-     {{"Label151", "Примечание:"}, {"Label150", "Не сделан выбор"}}, "RadioGroup26", "Расчитать",
-     {"Массу по длине", "Длину по массе"}, "Edit53", {"Label149", "Label148", "Label145", "Label146"}, &kLength,
-     "GroupBox27", "Итоги расчета:", "Edit52", true, "Button54", "&Расчет", "Button55", "Не выбрано", true,
-     kTextNotChosen, OnChange::Nothing},
-    {"RoundBar", "abcPage24", "Круг (ГОСТ 2590-88)", "Текущий расчет: Круг", stock::kRoundBars, "ComboBox30",
-     {"Label124", "Диаметр D, мм"}, {}, "RadioGroup24", "Расчитать", {"Массу по длине", "Длину по массе"}, "Edit45",
-     {"Label129", "Label126", "Label127", "Label128"}, &kRunningMetres, "GroupBox23", "Итоги расчета:", "Edit46", false,
-     "Button47", "&Расчет", "Button48", "Не выбрано", false, kTextNotChosen, OnChange::Nothing},
-    {"SquareBarStock", "abcPage30", "Квадратный", "Текущий расчет: Пруток квадратный", stock::kSquareBarStock,
-     "ComboBox38", {"Label164", "Сторона квадрата:"}, {{"Label165", "мм."}}, "RadioGroup29", "Расчитать",
-     {"Массу по длине", "Длину по массе"}, "Edit58", {"Label166", "Label167", "Label168", "Label169"}, &kLength,
-     "GroupBox30", "Итоги расчета:", "Edit59", false, "Button59", "&Расчитать", "Button60", "Не выбрано", false,
-     kIndexZero, OnChange::QuantityAndResult},
-    {"RoundBarStock", "abcPage31", "Круглый", "Текущий расчет: Пруток круглый", stock::kRoundBarStock, "ComboBox39",
-     {"Label170", "Диаметр круга:"}, {{"Label171", "мм."}}, "RadioGroup30", "Расчитать",
-     {"Массу по длине", "Длину по массе"}, "Edit60", {"Label172", "Label173", "Label174", "Label175"}, &kLength,
-     "GroupBox31", "Итоги расчета:", "Edit61", false, "Button61", "&Расчитать", "Button62", "Не выбрано", false,
-     kIndexZero, OnChange::QuantityAndResult},
-    {"Hexagon", "abcPage7", "Шестигранник", "Текущий расчет: Шестигранник", stock::kHexagonBars, "ComboBox7",
-     {"Label32", "Диаметр вписанной "}, {{"Label51", "окружности, мм."}}, "RadioGroup8", "Рассчитать",
-     {"Массу по длине", "Длину по массе"}, "Edit13", {"Label33", "Label34", "Label35", "Label36"}, &kLength,
-     "GroupBox7", "Итоги расчета", "Edit14", false, "Button15", "&Расчет", "Button14", "Нет выбора", true,
-     kTextNoChoice, OnChange::Nothing},
-    {"Balls", "abcPage6", "Шары", "Текущий расчет: Шары", stock::kBalls, "ComboBox6",
-     {"Label27", "Номинальный диаметр, мм.:"}, {}, "RadioGroup7", "Рассчитать",
-     {"Массу по количеству", "Количество по массе"}, "Edit11", {"Label28", "Label29", "Label30", "Label31"}, &kCount,
-     "GroupBox6", "Итоги расчета:", "Edit12", false, "Button12", "&Расчет", "Button13", "Нет выбора", true,
-     kTextNoChoice, OnChange::Nothing},
-    {"RhombicSheet", "abcPage9", "Ромбочное рифление", "Текущий расчет: Лист ромбочное рифление", stock::kRhombicSheet,
-     "ComboBox10", {"Label43", "Толщина листа:"}, {{"Label44", "мм."}}, "RadioGroup10", "Расчитать",
-     {"Массу по площади", "Площадь по массе"}, "Edit17", {"Label45", "Label46", "Label47", "Label48"}, &kArea,
-     "GroupBox9", "Итоги расчета:", "Edit18", true, "Button19", "&Расчитать", "Button20", "Не выбрано", false,
-     kIndexZero, OnChange::Nothing},
-    {"LentilSheet", "abcPage29", "Чечевичное рифление", "Текущий расчет: Лист чечевичное рифление", stock::kLentilSheet,
-     "ComboBox37", {"Label158", "Толщина листа:"}, {{"Label159", "мм."}}, "RadioGroup28", "Расчитать",
-     {"Массу по площади", "Площадь по массе"}, "Edit56", {"Label160", "Label161", "Label162", "Label163"}, &kArea,
-     "GroupBox29", "Итоги расчета:", "Edit57", false, "Button18", "&Расчитать", "Button58", "Не выбрано", false,
-     kIndexZero, OnChange::Nothing},
+    {"OrdinarySquare", "abcPage25", "Текущий расчет: Квадрат обыкновенный", stock::kOrdinarySquares,
+     {"Label125", "Сторона квадрата , (мм)"}, {{"Label134", "Примечание:"}, {"Label135", "Не сделан выбор"}},
+     "Расчитать", {"Массу по длине", "Длину по массе"}, {"Label130", "Label131", "Label132", "Label133"}, &kLength,
+     "GroupBox24", "Итоги расчета:", true, "&Расчет", "Не выбрано", true, kTextNotChosen, OnChange::Result},
+    {"CalibratedSquare", "abcPage26", "Текущий расчет: Квадрат калиброванный", stock::kCalibratedSquares,
+     {"Label147", "Сторона квадрата , (мм)"}, {{"Label151", "Примечание:"}, {"Label150", "Не сделан выбор"}},
+     "Расчитать", {"Массу по длине", "Длину по массе"}, {"Label149", "Label148", "Label145", "Label146"}, &kLength,
+     "GroupBox27", "Итоги расчета:", true, "&Расчет", "Не выбрано", true, kTextNotChosen, OnChange::Nothing},
+    {"RoundBar", "abcPage24", "Текущий расчет: Круг", stock::kRoundBars, {"Label124", "Диаметр D, мм"}, {},
+     "Расчитать", {"Массу по длине", "Длину по массе"}, {"Label129", "Label126", "Label127", "Label128"},
+     &kRunningMetres, "GroupBox23", "Итоги расчета:", false, "&Расчет", "Не выбрано", false, kTextNotChosen,
+     OnChange::Nothing},
+    {"SquareBarStock", "abcPage30", "Текущий расчет: Пруток квадратный", stock::kSquareBarStock,
+     {"Label164", "Сторона квадрата:"}, {{"Label165", "мм."}}, "Расчитать", {"Массу по длине", "Длину по массе"},
+     {"Label166", "Label167", "Label168", "Label169"}, &kLength, "GroupBox30", "Итоги расчета:", false, "&Расчитать",
+     "Не выбрано", false, kIndexZero, OnChange::QuantityAndResult},
+    {"RoundBarStock", "abcPage31", "Текущий расчет: Пруток круглый", stock::kRoundBarStock,
+     {"Label170", "Диаметр круга:"}, {{"Label171", "мм."}}, "Расчитать", {"Массу по длине", "Длину по массе"},
+     {"Label172", "Label173", "Label174", "Label175"}, &kLength, "GroupBox31", "Итоги расчета:", false, "&Расчитать",
+     "Не выбрано", false, kIndexZero, OnChange::QuantityAndResult},
+    {"Hexagon", "abcPage7", "Текущий расчет: Шестигранник", stock::kHexagonBars, {"Label32", "Диаметр вписанной "},
+     {{"Label51", "окружности, мм."}}, "Рассчитать", {"Массу по длине", "Длину по массе"},
+     {"Label33", "Label34", "Label35", "Label36"}, &kLength, "GroupBox7", "Итоги расчета", false, "&Расчет",
+     "Нет выбора", true, kTextNoChoice, OnChange::Nothing},
+    {"Balls", "abcPage6", "Текущий расчет: Шары", stock::kBalls, {"Label27", "Номинальный диаметр, мм.:"}, {},
+     "Рассчитать", {"Массу по количеству", "Количество по массе"}, {"Label28", "Label29", "Label30", "Label31"},
+     &kCount, "GroupBox6", "Итоги расчета:", false, "&Расчет", "Нет выбора", true, kTextNoChoice, OnChange::Nothing},
+    {"RhombicSheet", "abcPage9", "Текущий расчет: Лист ромбочное рифление", stock::kRhombicSheet,
+     {"Label43", "Толщина листа:"}, {{"Label44", "мм."}}, "Расчитать", {"Массу по площади", "Площадь по массе"},
+     {"Label45", "Label46", "Label47", "Label48"}, &kArea, "GroupBox9", "Итоги расчета:", true, "&Расчитать",
+     "Не выбрано", false, kIndexZero, OnChange::Nothing},
+    {"LentilSheet", "abcPage29", "Текущий расчет: Лист чечевичное рифление", stock::kLentilSheet,
+     {"Label158", "Толщина листа:"}, {{"Label159", "мм."}}, "Расчитать", {"Массу по площади", "Площадь по массе"},
+     {"Label160", "Label161", "Label162", "Label163"}, &kArea, "GroupBox29", "Итоги расчета:", false, "&Расчитать",
+     "Не выбрано", false, kIndexZero, OnChange::Nothing},
 };
 
 class BarPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<BarPage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(q(GetParam().link));
+        r = test::OpenPage(*ui, form, GetParam().page);
     }
     const BarPage& p() const { return GetParam(); }
-    QString result() const { return ui->text(q(p().result)); }
-    void calculate() { ui->click(q(p().calculate)); }
+    test::PageRoles r;
+    QString result() const { return ui->text(r.result); }
+    void calculate() { ui->click(r.calculate); }
     // The row's constant for the mode, times one, as the result field shows it.
     QString expected(int index, int mode) const {
         const calc::TMassRow* row = calc::RowAt(p().table, index);
@@ -143,8 +127,8 @@ protected:
     }
     // Picks the row, types the quantity and calculates.
     void compute(int index, const char* quantity) {
-        ui->pick(q(p().list), index);
-        ui->type(q(p().quantity), q(quantity));
+        ui->pick(r.list, index);
+        ui->type(r.quantity, q(quantity));
         calculate();
     }
     void expectCaptions(int mode) {
@@ -153,9 +137,9 @@ protected:
     }
     // The state Clear leaves, for a list whose selection was index.
     void expectCleared(int index) {
-        EXPECT_EQ(ui->text(q(p().list)), q(p().clearList.text));
-        EXPECT_EQ(ui->itemIndex(q(p().list)), p().clearList.index ? 0 : index);
-        EXPECT_EQ(ui->text(q(p().quantity)), "1");
+        EXPECT_EQ(ui->text(r.list), q(p().clearList.text));
+        EXPECT_EQ(ui->itemIndex(r.list), p().clearList.index ? 0 : index);
+        EXPECT_EQ(ui->text(r.quantity), "1");
         EXPECT_EQ(result(), "");
     }
     // What Calculate shows after Clear: the row kept by a text reset, or item 0.
@@ -165,50 +149,27 @@ protected:
 };
 
 TEST_P(BarPageTest, StartState) {
-    EXPECT_EQ(ui->text(q(p().list)), q("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex(q(p().list)), -1);
+    EXPECT_EQ(ui->text(r.list), q("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     QStringList items{q("Не выбрано")};
     for (const calc::TMassRow& row : p().table) items << q(row.item);
-    EXPECT_EQ(ui->items(q(p().list)), items);
+    EXPECT_EQ(ui->items(r.list), items);
     EXPECT_EQ(ui->text(q(p().listCaption.name)), q(p().listCaption.text));
     for (const Label& label : p().extraLabels) EXPECT_EQ(ui->text(q(label.name)), q(label.text)) << label.name;
-    auto* mode = ui->find<platform::TRadioGroup>(q(p().mode));
+    auto* mode = ui->find<platform::TRadioGroup>(r.mode);
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->title(), q(p().modeCaption));
     ASSERT_EQ(mode->count(), 2);
     EXPECT_EQ(mode->itemIndex(), 0);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(mode->item(i)->text(), q(p().modeItems[i]));
     expectCaptions(0);
-    EXPECT_EQ(ui->text(q(p().quantity)), "1");
+    EXPECT_EQ(ui->text(r.quantity), "1");
     EXPECT_EQ(result(), "");
-    EXPECT_EQ(ui->find<QLineEdit>(q(p().result))->isReadOnly(), p().resultReadOnly);
+    EXPECT_EQ(ui->find<QLineEdit>(r.result)->isReadOnly(), p().resultReadOnly);
     EXPECT_EQ(ui->text(q(p().frame)), q(p().frameCaption));
-    EXPECT_EQ(ui->find<QWidget>(q(p().result))->parentWidget(), ui->find<QWidget>(q(p().frame)));
-    EXPECT_EQ(ui->text(q(p().calculate)), q(p().calculateCaption));
-    EXPECT_EQ(ui->text(q(p().clear)), q("&Очистить"));
-}
-
-// With nothing selected the quantity is never read: no error, whatever it holds.
-// Mode 0 is the start; in mode 1 typing into the list undoes what the switch chose.
-TEST_P(BarPageTest, NothingSelectedReadsNoQuantity) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose(q(p().mode), mode);
-        if (ui->itemIndex(q(p().list)) != -1) ui->type(q(p().list), "7");
-        ASSERT_EQ(ui->itemIndex(q(p().list)), -1);
-        ui->type(q(p().quantity), "abc");
-        calculate();
-        EXPECT_EQ(result(), p().nothingSelectedWrites ? q(p().noSelectionText) : QString());
-    }
-}
-
-TEST_P(BarPageTest, NoSelectionItemWritesTheNoSelectionTextWithoutReadingTheQuantity) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        ui->choose(q(p().mode), mode);
-        compute(0, "abc");
-        EXPECT_EQ(result(), q(p().noSelectionText));
-    }
+    EXPECT_EQ(ui->find<QWidget>(r.result)->parentWidget(), ui->find<QWidget>(q(p().frame)));
+    EXPECT_EQ(ui->text(r.calculate), q(p().calculateCaption));
+    EXPECT_EQ(ui->text(r.clear), q("&Очистить"));
 }
 
 // Typing a size selects nothing; the list's change handler runs as for a pick, and
@@ -217,12 +178,12 @@ TEST_P(BarPageTest, TypedSizeSelectsNothing) {
     compute(1, "2");
     const QString before = result();
     ASSERT_FALSE(before.isEmpty());
-    ui->type(q(p().list), q(calc::RowAt(p().table, 2)->item));
-    EXPECT_EQ(ui->itemIndex(q(p().list)), -1);
+    ui->type(r.list, q(calc::RowAt(p().table, 2)->item));
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     const bool resetsResult = p().onChange != OnChange::Nothing;
-    EXPECT_EQ(ui->text(q(p().quantity)), p().onChange == OnChange::QuantityAndResult ? "1" : "2");
+    EXPECT_EQ(ui->text(r.quantity), p().onChange == OnChange::QuantityAndResult ? "1" : "2");
     EXPECT_EQ(result(), resetsResult ? QString() : before);
-    ui->type(q(p().quantity), "abc");
+    ui->type(r.quantity, "abc");
     calculate();
     EXPECT_EQ(result(), p().nothingSelectedWrites ? q(p().noSelectionText) : resetsResult ? QString() : before);
 }
@@ -231,18 +192,18 @@ TEST_P(BarPageTest, PickingAnotherSize) {
     compute(1, "7");
     const QString before = result();
     ASSERT_FALSE(before.isEmpty());
-    ui->pick(q(p().list), 2);
+    ui->pick(r.list, 2);
     switch (p().onChange) {
     case OnChange::Nothing:
-        EXPECT_EQ(ui->text(q(p().quantity)), "7");
+        EXPECT_EQ(ui->text(r.quantity), "7");
         EXPECT_EQ(result(), before);
         break;
     case OnChange::QuantityAndResult:
-        EXPECT_EQ(ui->text(q(p().quantity)), "1");
+        EXPECT_EQ(ui->text(r.quantity), "1");
         EXPECT_EQ(result(), "");
         break;
     case OnChange::Result:
-        EXPECT_EQ(ui->text(q(p().quantity)), "7");
+        EXPECT_EQ(ui->text(r.quantity), "7");
         EXPECT_EQ(result(), "");
         break;
     }
@@ -252,10 +213,10 @@ TEST_P(BarPageTest, Clear) {
     const int last = static_cast<int>(p().table.size());
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
-        ui->choose(q(p().mode), mode);
+        ui->choose(r.mode, mode);
         compute(last, "2");
         ASSERT_FALSE(result().isEmpty());
-        ui->click(q(p().clear));
+        ui->click(r.clear);
         expectCleared(last);
         expectCaptions(mode);
         calculate();
@@ -266,12 +227,12 @@ TEST_P(BarPageTest, Clear) {
 TEST_P(BarPageTest, ModeSwitchClearsAndSetsTheCaptionsOfTheNewMode) {
     compute(3, "3");
     ASSERT_FALSE(result().isEmpty());
-    ui->choose(q(p().mode), 1);
+    ui->choose(r.mode, 1);
     expectCaptions(1);
     expectCleared(3);
     calculate();
     EXPECT_EQ(result(), afterClear(3, 1));
-    ui->choose(q(p().mode), 0);
+    ui->choose(r.mode, 0);
     expectCaptions(0);
     expectCleared(3);
     calculate();
@@ -281,35 +242,6 @@ TEST_P(BarPageTest, ModeSwitchClearsAndSetsTheCaptionsOfTheNewMode) {
 TEST_P(BarPageTest, StatusTitleOnMouseMove) {
     ui->hover(form->page(q(p().page)), {2, 2});
     EXPECT_EQ(ui->statusText(), q(p().status));
-}
-
-TEST_P(BarPageTest, BadQuantityWithASizeShowsTheConversionErrorAndKeepsTheResult) {
-    compute(1, "1");
-    const QString kept = result();
-    ASSERT_EQ(kept, expected(1, 0));
-    for (const char* bad : {"abc", "1.5", "", "1E5000"}) {
-        SCOPED_TRACE(bad);
-        ui->type(q(p().quantity), q(bad));
-        ui->expectBox();
-        calculate();
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(q(bad)));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(result(), kept);
-    }
-}
-
-TEST_P(BarPageTest, OverflowShowsTheErrorAndKeepsTheResult) {
-    ui->pick(q(p().list), static_cast<int>(p().table.size()));
-    // Every last row's mass is above one, so the product leaves the extended range.
-    ui->type(q(p().quantity), "1E4932");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(result(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, BarPageTest, ::testing::ValuesIn(kPages),
@@ -375,8 +307,7 @@ TEST_F(BarResults, Table) {
         const BarPage& p = Page(pc.page);
         SCOPED_TRACE(std::string(p.id) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
                      pc.c.quantity);
-        ui->openLink(q(p.link));
-        test::ExpectCalcCase(*ui, {p.mode, p.list, p.quantity, p.calculate, p.result}, pc.c);
+        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, p.page), pc.c);
     }
 }
 
@@ -387,17 +318,17 @@ TEST_F(BarResults, TypedResultIsOverwritten) {
     for (const BarPage& p : kPages) {
         if (p.resultReadOnly) continue;
         SCOPED_TRACE(p.id);
-        ui->openLink(q(p.link));
-        ui->type(q(p.result), "typed");
-        ui->click(q(p.calculate));
-        EXPECT_EQ(ui->text(q(p.result)), p.nothingSelectedWrites ? q(p.noSelectionText) : q("typed"));
-        ui->type(q(p.result), "typed");
-        ui->click(q(p.clear));
-        EXPECT_EQ(ui->text(q(p.result)), "");
-        ui->type(q(p.result), "typed");
-        ui->choose(q(p.mode), 1);
-        EXPECT_EQ(ui->text(q(p.result)), "");
-        ui->choose(q(p.mode), 0);
+        const test::PageRoles r = test::OpenPage(*ui, form, p.page);
+        ui->type(r.result, "typed");
+        ui->click(r.calculate);
+        EXPECT_EQ(ui->text(r.result), p.nothingSelectedWrites ? q(p.noSelectionText) : q("typed"));
+        ui->type(r.result, "typed");
+        ui->click(r.clear);
+        EXPECT_EQ(ui->text(r.result), "");
+        ui->type(r.result, "typed");
+        ui->choose(r.mode, 1);
+        EXPECT_EQ(ui->text(r.result), "");
+        ui->choose(r.mode, 0);
     }
 }
 

@@ -8,17 +8,14 @@
 #include "stock/nails_tables.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
-#include "support/index_walk.h"
+#include "support/page_script.h"
 #include "support/mass_table_checks.h"
 
 namespace {
 
 using platform::U;
-using test::Act;
 using test::kUnchanged;
 
-const test::TwoKeyControls kControls{
-    "Гвозди строительные", "RadioGroup27", "ComboBox35", "ComboBox36", "Edit54", "Edit55", "Button56"};
 
 // ---- The table
 
@@ -201,7 +198,7 @@ TEST_F(NailsPage, BadQuantityRaisesOnlyForAPair) {
 }
 
 TEST_F(NailsPage, Results) {
-    test::ExpectPairResults(*ui, kControls,
+    test::ExpectPairResults(*ui, test::RolesOf(form, "abcPage28"),
                             {
                                 {"1,2", "20", 0, "1000", "0,183"},
                                 {"1,2", "20", 1, "1", "5464,48"},
@@ -213,18 +210,18 @@ TEST_F(NailsPage, Results) {
 }
 
 TEST_F(NailsPage, CalculateOverTheReachableIndexPairs) {
-    const test::Step noDiameter{Act::PickFirst, "Не выбрано"};
+    const test::Act noDiameter = test::PickFirst("Не выбрано");
     test::Walk(
-        *ui, kControls,
+        *ui, form, "abcPage28",
         {
             {{}, -1, -1, {kUnchanged, kUnchanged}},
             {{noDiameter}, 0, -1, {kUnchanged, kUnchanged}},
-            {{{Act::PickFirst, "1,2"}}, 1, -1, {"Нет выбора", "Нет выбора"}},
-            {{{Act::PickSecond, "Нет выбора"}}, 1, 0, {"Нет выбора", "Нет выбора"}},
-            {{{Act::PickSecond, "25"}}, 1, 2, {"0,000219", "4566,21"}},
+            {{test::PickFirst("1,2")}, 1, -1, {"Нет выбора", "Нет выбора"}},
+            {{test::PickSecond("Нет выбора")}, 1, 0, {"Нет выбора", "Нет выбора"}},
+            {{test::PickSecond("25")}, 1, 2, {"0,000219", "4566,21"}},
             {{noDiameter}, 0, 2, {kUnchanged, kUnchanged}},
-            {{{Act::PickFirst, "5,0"}, {Act::PickSecond, "Нет выбора"}, noDiameter}, 0, 0, {kUnchanged, kUnchanged}},
-            {{{Act::TypeFirst, "5"}}, -1, 0, {kUnchanged, kUnchanged}},
+            {{test::PickFirst("5,0"), test::PickSecond("Нет выбора"), noDiameter}, 0, 0, {kUnchanged, kUnchanged}},
+            {{test::TypeFirst("5")}, -1, 0, {kUnchanged, kUnchanged}},
         });
 }
 
@@ -233,8 +230,7 @@ TEST_F(NailsPage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, NailsPage) {
-    const PageControls c{"abcPage28", "RadioGroup27", "ComboBox35", "ComboBox36", "Edit54", "Edit55", "Button56"};
-    open(c);
+    const test::PageRoles c = open("abcPage28");
     checkGrid(c, stock::kNails);
 }
 

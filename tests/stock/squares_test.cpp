@@ -5,6 +5,7 @@
 #include "app/MainFrm.h"
 #include "stock/squares.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -14,34 +15,28 @@ const char* const kIncreased = "Квадрат повышенной точнос
 const char* const kOrdinary = "Квадрат обычной точности";
 const char* const kNoChoice = "Не сделан выбор";
 
+// The roles' names come from the page's declaration; these are the rest.
 struct SquarePage {
     const char* id;
-    const char* link;
+    const char* page;
     calc::TMassTable table;
-    const char* list;
     const char* heading;
     const char* note;
-    const char* mode;
-    const char* result;
-    const char* calculate;
-    const char* clear;
     bool clearResetsNote;
 };
 void PrintTo(const SquarePage& p, std::ostream* os) { *os << p.id; }
 
-const SquarePage kOrdinaryPage{"Ordinary", "Квадрат обыкновенный", stock::kOrdinarySquares, "ComboBox31", "Label134",
-                               "Label135", "RadioGroup25", "Edit48", "Button49", "Button50", true};
-const SquarePage kCalibratedPage{"Calibrated", "Квадрат калиброванный", stock::kCalibratedSquares, "ComboBox34",
-                                 "Label151", "Label150", "RadioGroup26", "Edit52", "Button54", "Button55",
-                                 false};
+const SquarePage kOrdinaryPage{"Ordinary", "abcPage25", stock::kOrdinarySquares, "Label134", "Label135", true};
+const SquarePage kCalibratedPage{"Calibrated", "abcPage26", stock::kCalibratedSquares, "Label151", "Label150", false};
 
 class SquareNote : public test::MainWindowTest, public ::testing::WithParamInterface<SquarePage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(q(GetParam().link));
+        r = test::OpenPage(*ui, form, GetParam().page);
     }
     const SquarePage& p() const { return GetParam(); }
+    test::PageRoles r;
     QString note() const { return ui->text(q(p().note)); }
 };
 
@@ -58,45 +53,45 @@ TEST_P(SquareNote, RedUnderlinedHeadingWithTheNoteBesideIt) {
     EXPECT_EQ(note->y(), heading->y());
     EXPECT_GT(note->x(), heading->geometry().right());
     // Under the list, over the result frame.
-    EXPECT_GT(heading->y(), ui->find<QWidget>(q(p().list))->geometry().bottom());
-    EXPECT_LT(heading->geometry().bottom(), ui->find<QWidget>(q(p().result))->parentWidget()->y());
+    EXPECT_GT(heading->y(), ui->find<QWidget>(r.list)->geometry().bottom());
+    EXPECT_LT(heading->geometry().bottom(), ui->find<QWidget>(r.result)->parentWidget()->y());
 }
 
 // Every index, item 0 included: the starred sizes are of increased precision.
 TEST_P(SquareNote, PickSetsThePrecisionClassOfEverySize) {
     for (int i = 0; i <= static_cast<int>(p().table.size()); ++i) {
-        ui->pick(q(p().list), i);
-        const QString item = ui->text(q(p().list));
+        ui->pick(r.list, i);
+        const QString item = ui->text(r.list);
         SCOPED_TRACE(item.toStdString());
         EXPECT_EQ(note(), q(item.endsWith('*') ? kIncreased : kOrdinary));
     }
     // The longer class still fits the page.
-    ui->pick(q(p().list), q("31*"));
+    ui->pick(r.list, q("31*"));
     auto* note = ui->find<QLabel>(q(p().note));
     EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text()));
     EXPECT_LT(note->geometry().right(), note->parentWidget()->width());
 }
 
 TEST_P(SquareNote, TypingIntoTheListKeepsTheNote) {
-    ui->pick(q(p().list), 2);
+    ui->pick(r.list, 2);
     const QString picked = note();
-    ui->type(q(p().list), "35*");
-    EXPECT_EQ(ui->itemIndex(q(p().list)), -1);
+    ui->type(r.list, "35*");
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     EXPECT_EQ(note(), picked);
 }
 
 TEST_P(SquareNote, ClearAndModeSwitch) {
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
-        ui->pick(q(p().list), 2);
+        ui->pick(r.list, 2);
         const QString picked = note();
-        ui->choose(q(p().mode), mode);
+        ui->choose(r.mode, mode);
         EXPECT_EQ(note(), p().clearResetsNote ? q(kNoChoice) : picked);
-        ui->pick(q(p().list), 2);
-        ui->click(q(p().clear));
+        ui->pick(r.list, 2);
+        ui->click(r.clear);
         EXPECT_EQ(note(), p().clearResetsNote ? q(kNoChoice) : picked);
         // Calculate leaves the note alone.
-        ui->click(q(p().calculate));
+        ui->click(r.calculate);
         EXPECT_EQ(note(), p().clearResetsNote ? q(kNoChoice) : picked);
     }
 }
@@ -121,8 +116,7 @@ TEST_F(SquarePages, TwinSizesOfDifferentPrecision) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        ui->openLink(q(c.page->link));
-        ui->pick(q(c.page->list), q(c.item));
+        ui->pick(test::OpenPage(*ui, form, c.page->page).list, q(c.item));
         EXPECT_EQ(ui->text(q(c.page->note)), q(c.note));
     }
 }

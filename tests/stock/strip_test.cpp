@@ -12,15 +12,12 @@
 #include "support/calc_page.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
-#include "support/index_walk.h"
+#include "support/page_script.h"
 
 namespace {
 
 using platform::U;
-using test::Act;
 using test::kUnchanged;
-
-const test::TwoKeyControls kControls{"Полоса", "RadioGroup9", "ComboBox8", "ComboBox9", "Edit15", "Edit16", "Button17"};
 
 const std::vector<int> kWidths = {12,  14,  16,  18,  20,  22,  25,  28,  30,  32,  36, 40,  45,
                                   50,  55,  60,  63,  65,  70,  75,  80,  85,  90,  95, 100, 105,
@@ -325,7 +322,7 @@ TEST_F(StripPage, BadQuantityRaisesOnlyForAPair) {
 }
 
 TEST_F(StripPage, Results) {
-    test::ExpectPairResults(*ui, kControls,
+    test::ExpectPairResults(*ui, test::RolesOf(form, "abcPage8"),
                             {
                                 {"12", "4", 0, "1", "0,38"},
                                 {"12", "4", 1, "1", "2,63158"},
@@ -341,18 +338,6 @@ TEST_F(StripPage, Results) {
                                 {"40", "10", 0, "0", "0"},
                                 {"200", "60", 1, "1E20", "1,062E18"},
                             });
-}
-
-TEST_F(StripPage, OverflowKeepsTheResult) {
-    choosePair("200", "60");
-    ui->type("Edit16", U(kUnchanged));
-    ui->type("Edit15", "1E4932");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Floating point overflow.");
-    EXPECT_EQ(text("Edit16"), U(kUnchanged));
 }
 
 TEST_F(StripPage, TabOrderPutsClearBeforeCalculate) {
@@ -372,18 +357,17 @@ TEST_F(StripPage, TabOrderPutsClearBeforeCalculate) {
 
 // The reachable pairs of the Calculate table; the no-choice pair has its own test.
 TEST_F(StripPage, CalculateOverTheReachableIndexPairs) {
-    using test::Step;
-    const Step noWidth{Act::PickFirst, "Не выбрано"}, noThickness{Act::PickSecond, "Нет выбора"};
-    test::Walk(*ui, kControls,
+    const test::Act noWidth = test::PickFirst("Не выбрано"), noThickness = test::PickSecond("Нет выбора");
+    test::Walk(*ui, form, "abcPage8",
                {
                    {{}, -1, -1, {kUnchanged, kUnchanged}},
                    {{noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}},
-                   {{{Act::PickFirst, "12"}}, 1, -1, {kUnchanged, "Нет выбора"}},
+                   {{test::PickFirst("12")}, 1, -1, {kUnchanged, "Нет выбора"}},
                    {{noThickness}, 1, 0, {"Нет выбора", "Нет выбора"}},
-                   {{{Act::PickSecond, "4"}}, 1, 1, {"0,38", "2,63158"}},
-                   {{{Act::TypeFirst, "1"}}, -1, 1, {kUnchanged, kUnchanged}},
-                   {{{Act::PickFirst, "36"}, noThickness, {Act::TypeFirst, "x"}}, -1, 0, {"Нет выбора", "Нет выбора"}},
-                   {{{Act::PickFirst, "200"}, {Act::PickSecond, "60"}, noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}},
+                   {{test::PickSecond("4")}, 1, 1, {"0,38", "2,63158"}},
+                   {{test::TypeFirst("1")}, -1, 1, {kUnchanged, kUnchanged}},
+                   {{test::PickFirst("36"), noThickness, test::TypeFirst("x")}, -1, 0, {"Нет выбора", "Нет выбора"}},
+                   {{test::PickFirst("200"), test::PickSecond("60"), noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}},
                });
 }
 
@@ -392,8 +376,7 @@ TEST_F(StripPage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, StripPage) {
-    const PageControls c{"abcPage8", "RadioGroup9", "ComboBox8", "ComboBox9", "Edit15", "Edit16", "Button17"};
-    open(c);
+    const test::PageRoles c = open("abcPage8");
     checkGrid(c, stock::kStrip);
 }
 

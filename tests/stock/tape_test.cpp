@@ -14,17 +14,14 @@
 #include "stock/tape_tables.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
-#include "support/index_walk.h"
+#include "support/page_script.h"
 #include "support/mass_table_checks.h"
 
 namespace {
 
 using platform::U;
-using test::Act;
 using test::kUnchanged;
 
-const test::TwoKeyControls kControls{"Горячекатанная ", "RadioGroup39", "ComboBox52", "ComboBox53",
-                                     "Edit77",          "Edit76",       "Button78"};
 
 // The standard's table, cell by cell: per width, thickness = kg per metre ; metres per kg.
 constexpr const char* kListing = R"(
@@ -426,7 +423,7 @@ TEST_F(TapePage, WidthItemZeroShowsTheWarningBox) {
 }
 
 TEST_F(TapePage, Results) {
-    test::ExpectPairResults(*ui, kControls,
+    test::ExpectPairResults(*ui, test::RolesOf(form, "abcPage39"),
                             {
                                 {"20", "1.2", 0, "1", "0,188"},
                                 {"20", "1.2", 1, "1", "5,3191"},
@@ -455,18 +452,18 @@ TEST_F(TapePage, TabOrder) {
 }
 
 TEST_F(TapePage, CalculateOverTheReachableIndexPairs) {
-    const test::Step noWidth{Act::PickFirst, "Не выбрано"};
+    const test::Act noWidth = test::PickFirst("Не выбрано");
     test::Walk(
-        *ui, kControls,
+        *ui, form, "abcPage39",
         {
             {{}, -1, -1, {kUnchanged, kUnchanged}},
             {{noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}, true},
-            {{{Act::PickFirst, "20"}}, 1, -1, {kUnchanged, kUnchanged}},
-            {{{Act::PickSecond, "Нет выбора"}}, 1, 0, {"Нет выбора", "Нет выбора"}},
-            {{{Act::PickSecond, "1.2"}}, 1, 1, {"0,188", "5,3191"}},
-            {{{Act::TypeFirst, "2"}}, -1, 1, {kUnchanged, kUnchanged}},
-            {{{Act::PickFirst, "220"}, {Act::PickSecond, "5.0"}, noWidth}, 0, 5, {"Нет выбора", "Нет выбора"}, true},
-            {{{Act::TypeFirst, "2"}}, -1, 0, {kUnchanged, kUnchanged}},
+            {{test::PickFirst("20")}, 1, -1, {kUnchanged, kUnchanged}},
+            {{test::PickSecond("Нет выбора")}, 1, 0, {"Нет выбора", "Нет выбора"}},
+            {{test::PickSecond("1.2")}, 1, 1, {"0,188", "5,3191"}},
+            {{test::TypeFirst("2")}, -1, 1, {kUnchanged, kUnchanged}},
+            {{test::PickFirst("220"), test::PickSecond("5.0"), noWidth}, 0, 5, {"Нет выбора", "Нет выбора"}, true},
+            {{test::TypeFirst("2")}, -1, 0, {kUnchanged, kUnchanged}},
         });
 }
 
@@ -475,8 +472,7 @@ TEST_F(TapePage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, TapePage) {
-    const PageControls c{"abcPage39", "RadioGroup39", "ComboBox52", "ComboBox53", "Edit77", "Edit76", "Button78"};
-    open(c);
+    const test::PageRoles c = open("abcPage39");
     checkGrid(c, stock::kTape);
 }
 

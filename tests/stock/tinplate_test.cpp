@@ -10,7 +10,7 @@
 #include "stock/tinplate_tables.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
-#include "support/index_walk.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -278,20 +278,20 @@ namespace test {
 // Every size and thickness, and every area, through the page's controls. No mode
 // group, so the page's own loop instead of checkGrid.
 TEST_F(EveryRow, TinPlatePage) {
-    open({"abcPage27", nullptr, "ComboBox32", "ComboBox33", "Edit49", "Edit50", "Button51"});
-    auto* size = get<platform::TComboBox>("ComboBox32");
-    auto* thickness = get<platform::TComboBox>("ComboBox33");
+    const test::PageRoles c = open("abcPage27");
+    auto* size = get<platform::TComboBox>(c.list);
+    auto* thickness = get<platform::TComboBox>(c.second);
     for (int s = 1; s <= static_cast<int>(std::size(stock::kTinPlate)); ++s) {
         const calc::TGridRow& row = stock::kTinPlate[s - 1];
         pick(size, s);
         for (int t = 1; t <= static_cast<int>(row.cells.size()); ++t) {
             SCOPED_TRACE(std::string(row.item) + " " + row.cells[t - 1].item);
             pick(thickness, t);
-            get<platform::TEdit>("Edit49")->setText(QStringLiteral("1"));
-            get<platform::TButton>("Button51")->click();
+            get<platform::TEdit>(c.quantity)->setText(QStringLiteral("1"));
+            get<platform::TButton>(c.calculate)->click();
             EXPECT_EQ(get<platform::TEdit>("Edit51")->text().toStdString(),
                       calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit));
-            EXPECT_EQ(get<platform::TEdit>("Edit50")->text().toStdString(),
+            EXPECT_EQ(get<platform::TEdit>(c.result)->text().toStdString(),
                       calc::FormatResult(row.cells[t - 1].perUnit));
         }
     }

@@ -11,16 +11,16 @@ namespace {
 using platform::U;
 }  // namespace
 
-void ExpectCalcCase(Driver& ui, const CalcControls& page, const CalcCase& c) {
-    ui.choose(U(page.mode), c.mode);
-    ui.pick(U(page.list), U(c.item));
-    ui.type(U(page.quantity), U(c.quantity));
-    ui.click(U(page.calculate));
-    EXPECT_EQ(ui.text(U(page.result)), U(c.expected));
+void ExpectCalcCase(Driver& ui, const PageRoles& page, const CalcCase& c) {
+    ui.choose(page.mode, c.mode);
+    ui.pick(page.list, U(c.item));
+    ui.type(page.quantity, U(c.quantity));
+    ui.click(page.calculate);
+    EXPECT_EQ(ui.text(page.result), U(c.expected));
 }
 
-void ExpectMassOrLengthChoices(const Driver& ui, const char* group) {
-    auto* mode = ui.find<platform::TRadioGroup>(U(group));
+void ExpectMassOrLengthChoices(const Driver& ui, const QString& group) {
+    auto* mode = ui.find<platform::TRadioGroup>(group);
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->itemIndex(), 0);
     ASSERT_EQ(mode->count(), 2);

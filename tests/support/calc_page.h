@@ -3,6 +3,7 @@
 // controls, and the captions the mode sets.
 
 #include "support/driver.h"
+#include "support/page_roles.h"
 
 namespace test {
 
@@ -14,20 +15,11 @@ struct CalcCase {
     const char* expected;
 };
 
-// The object names of the controls a case goes through.
-struct CalcControls {
-    const char* mode;
-    const char* list;
-    const char* quantity;
-    const char* calculate;
-    const char* result;
-};
-
 // Chooses the case's mode and item, types its quantity, calculates and checks the result.
-void ExpectCalcCase(Driver& ui, const CalcControls& page, const CalcCase& c);
+void ExpectCalcCase(Driver& ui, const PageRoles& page, const CalcCase& c);
 
 // The mode group offers mass by length, then length by mass, and starts on the first.
-void ExpectMassOrLengthChoices(const Driver& ui, const char* group);
+void ExpectMassOrLengthChoices(const Driver& ui, const QString& group);
 
 // The quantity caption and unit, then the result caption and unit: length
 // first in mode 0 (mass by length), mass first in mode 1.

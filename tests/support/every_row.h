@@ -9,41 +9,36 @@
 #include "calc/tables.h"
 #include "platform/controls.h"
 #include "support/fixture.h"
+#include "support/page_roles.h"
 
 namespace test {
-
-struct PageControls {
-    const char* page;
-    const char* mode;
-    const char* first;
-    const char* second;  // nullptr on a one-key page
-    const char* quantity;
-    const char* result;
-    const char* calculate;
-};
 
 class EveryRow : public MainWindowTest {
 protected:
     template <class T>
-    T* get(const char* name) {
-        T* w = form->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
+    T* get(const QString& name) {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
+    template <class T>
+    T* get(const char* name) {
+        return get<T>(QString::fromUtf8(name));
+    }
 
-    // Builds the page without the slide; its controls are then found by name.
-    void open(const PageControls& c);
+    // Builds the page without the slide; its roles come from its declaration.
+    PageRoles open(const char* page);
 
     // A pick as the user's, through the list's own activation path.
     static void pick(platform::TComboBox* list, int index);
 
     // Types "1" into the quantity, presses Calculate and returns the result text.
-    std::string calculate(const PageControls& c);
+    std::string calculate(const PageRoles& c);
 
     // Every row of the one-key table, mode 0 then mode 1.
-    void checkTable(const PageControls& c, calc::TMassTable table);
+    void checkTable(const PageRoles& c, calc::TMassTable table);
     // Every pair of the grid, mode 0 then mode 1.
-    void checkGrid(const PageControls& c, calc::TMassGrid grid);
+    void checkGrid(const PageRoles& c, calc::TMassGrid grid);
 };
 
 }  // namespace test

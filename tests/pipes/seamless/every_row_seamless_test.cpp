@@ -13,17 +13,24 @@ using pipes::seamless::kSeamlessPipes;
 using pipes::seamless::TDiameterRow;
 using pipes::seamless::TOfferedWall;
 using test::EveryRow;
-using test::PageControls;
 
-const PageControls kSeamless{"abcPage35", "RadioGroup34", "ComboBox44", "ComboBox45", "Edit68", "Edit69", "Button69"};
+// The page's roles, its wall list named here: the page declares no second list.
+class SeamlessRows : public EveryRow {
+protected:
+    void SetUp() override {
+        EveryRow::SetUp();
+        c = open("abcPage35");
+        c.second = QStringLiteral("ComboBox45");
+    }
+    test::PageRoles c;
+};
 
 // The pairs without figures write nothing, and never read the quantity.
-TEST_F(EveryRow, SeamlessPipes) {
-    open(kSeamless);
-    auto* diameters = get<platform::TComboBox>(kSeamless.first);
-    auto* walls = get<platform::TComboBox>(kSeamless.second);
-    auto* mode = get<platform::TRadioGroup>(kSeamless.mode);
-    auto* result = get<platform::TEdit>(kSeamless.result);
+TEST_F(SeamlessRows, SeamlessPipes) {
+    auto* diameters = get<platform::TComboBox>(c.list);
+    auto* walls = get<platform::TComboBox>(c.second);
+    auto* mode = get<platform::TRadioGroup>(c.mode);
+    auto* result = get<platform::TEdit>(c.result);
     ASSERT_EQ(diameters->count(), 86);
     int computed = 0, kept = 0;
     for (int m = 0; m < 2; ++m) {
@@ -38,13 +45,13 @@ TEST_F(EveryRow, SeamlessPipes) {
                 pick(walls, j);
                 EXPECT_EQ(walls->text().toStdString(), wall.item);
                 if (wall.values) {
-                    EXPECT_EQ(calculate(kSeamless), calc::FormatResult(wall.values->constant(static_cast<calc::TCalcMode>(m))));
+                    EXPECT_EQ(calculate(c), calc::FormatResult(wall.values->constant(static_cast<calc::TCalcMode>(m))));
                     ++computed;
                     continue;
                 }
                 result->setText(QStringLiteral("old"));
-                get<platform::TEdit>(kSeamless.quantity)->setText(QStringLiteral("abc"));
-                get<platform::TButton>(kSeamless.calculate)->click();
+                get<platform::TEdit>(c.quantity)->setText(QStringLiteral("abc"));
+                get<platform::TButton>(c.calculate)->click();
                 EXPECT_EQ(result->text(), QStringLiteral("old"));
                 ++kept;
             }
@@ -54,12 +61,11 @@ TEST_F(EveryRow, SeamlessPipes) {
     EXPECT_EQ(kept, 2 * 19);
 }
 
-TEST_F(EveryRow, SeamlessFootnotes) {
+TEST_F(SeamlessRows, SeamlessFootnotes) {
     const std::set<std::string> cooperation = {"20",   "21.3", "22",  "26.9", "30",  "31.8", "33.7", "35",  "42",
                                                "42.4", "44.5", "48.3", "51",  "60",  "60.3", "82.5", "104", "165",
                                                "168",  "178",  "324",  "256", "377", "457",  "508"};
-    open(kSeamless);
-    auto* diameters = get<platform::TComboBox>(kSeamless.first);
+    auto* diameters = get<platform::TComboBox>(c.list);
     auto* first = get<platform::TLabel>("Label123");
     auto* second = get<platform::TLabel>("Label232");
     int cooperating = 0;

@@ -1,0 +1,229 @@
+// What holds on every calculator page, one table over the pages: the start
+// state, Calculate with no size chosen, and its errors, which keep the result
+// standing. The control names come from each page's own declaration; the table
+// holds only what differs from page to page.
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/MainFrm.h"
+#include "app/pagelist.h"
+#include "pages/calcpage.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "support/fixture.h"
+#include "support/page_roles.h"
+
+namespace {
+
+using platform::U;
+
+// A radio item chosen before the case, for a page that switches its table.
+struct Variant {
+    const char* group = nullptr;
+    int item = 0;
+};
+
+// What Calculate does with no size chosen: the text it writes (nullptr: the
+// result keeps its text), and whether the warning box follows.
+struct NoChoice {
+    const char* writes = "Нет выбора";
+    bool warns = false;
+};
+constexpr NoChoice kKeeps{nullptr};
+constexpr NoChoice kWarns{"Нет выбора", true};
+constexpr NoChoice kNotChosen{"Не выбрано"};
+
+struct PageRow {
+    const char* id;    // the case's name in test listings
+    const char* page;  // the page's name
+    Variant variant = {};
+    int overflowMode = 0;  // the mode whose constant of the last row is above one
+    NoChoice nothingSelected = {};
+    NoChoice itemZero = {};  // the first list's item 0 picked
+};
+void PrintTo(const PageRow& r, std::ostream* os) { *os << r.id; }
+
+// The seamless page declares no second list, so its rules are tested with its own page.
+const PageRow kPages[] = {
+    {"HotRolledBeams", "abcPage4"},
+    {"ParallelFlangeBeams", "abcPage5"},
+    {"AdditionalBeams", "abcPage1"},
+    {"SpecialBeams", "abcPage2"},
+    {"BeamSeries", "abcPage3"},
+    {"RhombicSheet", "abcPage9", {}, 0, kKeeps, kNotChosen},
+    {"LentilSheet", "abcPage29", {}, 0, kKeeps, kNotChosen},
+    {"SquareBarStock", "abcPage30", {}, 0, kKeeps, kNotChosen},
+    {"RoundBarStock", "abcPage31", {}, 0, kKeeps, kNotChosen},
+    {"RailwayRails", "abcPage32", {}, 0, kKeeps, kNotChosen},
+    {"CraneRails", "abcPage33", {}, 0, kKeeps, kNotChosen},
+    {"WaterGasPipes", "abcPage34", {}, 0, kKeeps},
+    {"SpiralSeamPipes", "abcPage36", {}, 0, kKeeps, kWarns},
+    {"StraightSeamPipes", "abcPage37", {}, 0, kKeeps, kWarns},
+    {"CastIronPipes", "abcPage38", {}, 0, kKeeps, kKeeps},
+    {"CastIronSewerPipes", "abcPage38", {"RadioGroup37", 1}, 0, kKeeps, kKeeps},
+    {"EqualAngles", "abcPage18", {}, 0, kKeeps},
+    {"UnequalAngles", "abcPage22", {}, 0, kKeeps, kKeeps},
+    {"BentAngles", "abcPage23", {}, 0, kKeeps, kKeeps},
+    {"SlopedChannels", "abcPage13"},
+    {"ParallelChannels", "abcPage15"},
+    {"AutomobileChannels", "abcPage16"},
+    {"WagonChannels", "abcPage17"},
+    {"ReinforcingBars", "abcPage11"},
+    {"Strip", "abcPage8", {}, 0, kKeeps},
+    {"SquareProfilePipes", "abcPage40", {}, 0, kKeeps, kWarns},
+    {"RectangularProfilePipes", "abcPage41", {}, 0, kKeeps, kWarns},
+    {"HexagonBars", "abcPage7"},
+    {"OrdinarySquares", "abcPage25", {}, 0, kNotChosen, kNotChosen},
+    {"CalibratedSquares", "abcPage26", {}, 0, kNotChosen, kNotChosen},
+    {"RoundBars", "abcPage24", {}, 0, kKeeps, kNotChosen},
+    {"Nails", "abcPage28", {}, 1, kKeeps, kKeeps},  // by count: a nail weighs less than a kilogram
+    {"TinPlate", "abcPage27", {}, 0, kKeeps, kKeeps},
+    {"Tape", "abcPage39", {}, 0, kKeeps, kWarns},
+    {"Balls", "abcPage6"},
+};
+constexpr const char* kUntested = "abcPage35";
+
+const char* LinkOf(const char* page) {
+    for (const app::PageLink& link : app::kPageLinks)
+        if (std::string_view(link.page) == page) return link.caption;
+    return nullptr;
+}
+
+class EveryPage : public test::MainWindowTest, public ::testing::WithParamInterface<PageRow> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        const char* link = LinkOf(GetParam().page);
+        ASSERT_NE(link, nullptr) << GetParam().page;
+        ui->openLink(U(link));
+        p = test::RolesOf(form, U(GetParam().page));
+        ASSERT_FALSE(p.list.isEmpty());
+        if (const Variant& v = GetParam().variant; v.group) ui->choose(U(v.group), v.item);
+    }
+
+    // The last row of each list: the largest size, whose mass is above one.
+    void chooseLastRow() {
+        ui->pick(p.list, static_cast<int>(ui->items(p.list).size()) - 1);
+        if (!p.second.isEmpty()) ui->pick(p.second, static_cast<int>(ui->items(p.second).size()) - 1);
+    }
+
+    // Calculate with the quantity typed and a marker in the result; the one error
+    // box it shows, and the result left.
+    std::vector<test::ModalSeen> calculateOver(const QString& quantity) {
+        ui->type(p.quantity, quantity);
+        ui->find<QLineEdit>(p.result)->setText(QStringLiteral("old"));
+        ui->expectBox();
+        ui->click(p.calculate);
+        return ui->boxes();
+    }
+
+    // Calculate with a quantity that is not a number, which it must not read.
+    void expectNoChoice(const NoChoice& c) {
+        ui->type(p.quantity, QStringLiteral("abc"));
+        ui->find<QLineEdit>(p.result)->setText(QStringLiteral("old"));
+        const QString expected = c.writes ? U(c.writes) : QStringLiteral("old");
+        QString shownWithBox;
+        if (c.warns)
+            ui->expectBox({test::ModalAnswer::Button, {}, [&](QWidget*) { shownWithBox = ui->text(p.result); }});
+        ui->click(p.calculate);
+        const auto seen = ui->boxes();
+        ASSERT_EQ(seen.size(), c.warns ? 1u : 0u);
+        if (c.warns) {
+            EXPECT_EQ(seen[0].text, U("Нет данных для расчета."));
+            EXPECT_EQ(seen[0].title, U("Зарнев К.Л., 2004 год"));
+            EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+            EXPECT_EQ(shownWithBox.toStdString(), expected.toStdString()) << "the text stands before the box shows";
+        }
+        EXPECT_EQ(ui->text(p.result).toStdString(), expected.toStdString());
+    }
+
+    // The modes the page has, the start mode first.
+    std::vector<int> modes() const { return p.mode.isEmpty() ? std::vector<int>{0} : std::vector<int>{0, 1}; }
+
+    test::PageRoles p;
+};
+
+// Every page opens with nothing chosen, the quantity 1, no result and the first mode.
+TEST_P(EveryPage, StartState) {
+    if (GetParam().variant.group) GTEST_SKIP() << "a variant starts from the page's own start";
+    EXPECT_EQ(ui->itemIndex(p.list), -1);
+    EXPECT_EQ(ui->items(p.list).value(0), U("Не выбрано"));
+    if (!p.second.isEmpty()) {
+        EXPECT_EQ(ui->itemIndex(p.second), -1);
+    }
+    EXPECT_EQ(ui->text(p.quantity), "1");
+    EXPECT_EQ(ui->text(p.result), "");
+    if (!p.mode.isEmpty()) {
+        EXPECT_EQ(ui->find<platform::TRadioGroup>(p.mode)->itemIndex(), 0);
+    }
+}
+
+// With nothing selected, and with the no-selection item picked, Calculate writes
+// the page's text or nothing, in every mode, and never reads the quantity.
+TEST_P(EveryPage, NoSizeChosen) {
+    for (int mode : modes()) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        if (!p.mode.isEmpty()) ui->choose(p.mode, mode);
+        // Typing into the list undoes a selection the switch may have made.
+        if (ui->itemIndex(p.list) != -1) ui->type(p.list, QStringLiteral("7"));
+        ASSERT_EQ(ui->itemIndex(p.list), -1);
+        {
+            SCOPED_TRACE("nothing selected");
+            expectNoChoice(GetParam().nothingSelected);
+        }
+        ui->pick(p.list, 0);
+        ASSERT_EQ(ui->itemIndex(p.list), 0);
+        SCOPED_TRACE("item 0");
+        expectNoChoice(GetParam().itemZero);
+    }
+}
+
+TEST_P(EveryPage, OverflowShowsTheErrorAndKeepsTheResult) {
+    if (GetParam().overflowMode != 0) ui->choose(p.mode, GetParam().overflowMode);
+    chooseLastRow();
+    for (const char* quantity : {"1E4932", "-1E4932"}) {
+        SCOPED_TRACE(quantity);
+        const auto seen = calculateOver(U(quantity));
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, "Floating point overflow.");
+        EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(seen[0].buttons, QStringList{"OK"});
+        EXPECT_EQ(ui->text(p.result), "old");
+    }
+}
+
+TEST_P(EveryPage, BadQuantityShowsTheConversionErrorAndKeepsTheResult) {
+    for (int mode : {0, 1}) {
+        if (mode == 1 && p.mode.isEmpty()) break;
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        if (!p.mode.isEmpty()) ui->choose(p.mode, mode);
+        chooseLastRow();
+        for (const char* bad : {"abc", "x", "1.5", "", " ", "1 000", " 1 000", "12a", "1E5000"}) {
+            SCOPED_TRACE(std::string("'") + bad + "'");
+            const auto seen = calculateOver(U(bad));
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(U(bad)));
+            EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+            EXPECT_EQ(seen[0].buttons, QStringList{"OK"});
+            EXPECT_EQ(ui->text(p.result), "old");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(kPages),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+// A page added to the program's list gets its row here.
+TEST(EveryPageTable, HoldsEveryCalculatorPage) {
+    for (const app::PageLink& link : app::kPageLinks) {
+        if (!link.make || link.page == std::string_view(app::kStartPage) || link.page == std::string_view(kUntested))
+            continue;
+        bool found = false;
+        for (const PageRow& row : kPages) found = found || row.page == std::string_view(link.page);
+        EXPECT_TRUE(found) << link.page << " " << link.caption;
+    }
+}
+
+}  // namespace

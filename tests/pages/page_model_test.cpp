@@ -1,0 +1,324 @@
+// The generic pages' shared algorithms, on small pages declared here: the caption
+// swap, Clear's resets, the dependent-list refill and Calculate's dispatch on the
+// page's rule. Each case differs from the others in one choice of its declaration.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/quantity.h"
+#include "pages/calcpage.h"
+#include "platform/text.h"
+#include "support/driver.h"
+
+namespace {
+
+using pages::Outcome;
+using platform::U;
+
+constexpr calc::TMassRow kRows[] = {{"A", 2.0L, 0.5L}, {"B", 4.0L, 0.25L}};
+constexpr calc::TMassRow kCellsOfA[] = {{"a1", 3.0L, 0.5L}, {"a2", 5.0L, 0.2L}};
+constexpr calc::TMassRow kCellsOfB[] = {{"b1", 8.0L, 0.125L}};
+constexpr calc::TGridRow kGrid[] = {{"A", kCellsOfA}, {"B", kCellsOfB}};
+
+constexpr pages::ModeCaptions kCaptions = {{
+    {"q0", "qu0", "r0", "ru0"},
+    {"q1", "qu1", "r1", "ru1"},
+}};
+
+constexpr pages::PageDecl kPage = {
+    .name = "TestPage",
+    .statusTitle = "test",
+    .list = {"List1", "start", "ListLabel1", "list:"},
+    .mode = {"Mode1"},
+    .quantity = {"Quantity1", "QuantityCaption1", "QuantityUnit1"},
+    .result = {"Result1", "ResultCaption1", "ResultUnit1", "Frame1"},
+    .calculate = {"Calculate1", "&Calculate"},
+    .clear = {"Clear1", "&Clear"},
+    .noSelectionText = "none",
+    .noSelectionItem = "-",
+    .captions = &kCaptions,
+};
+
+pages::OneKeyDecl OneKey(pages::ListReset clear, pages::ListChange change = pages::ListChange::Nothing) {
+    return {.page = kPage, .table = kRows, .missing = Outcome::Nothing, .clearList = clear, .listChange = change};
+}
+
+// The page in a window of its own, driven through real events.
+class PageModel : public ::testing::Test {
+protected:
+    void SetUp() override { calc::SetDecimalSeparator(U','); }
+    void TearDown() override {
+        ui.reset();
+        window.reset();
+        QApplication::processEvents();
+    }
+
+    template <class Page, class Decl>
+    void show(const Decl& decl) {
+        window = std::make_unique<QWidget>();
+        window->resize(353, 377);
+        auto* page = new Page(decl, pages::Shell{});
+        page->setParent(window.get());
+        page->resize(353, 377);
+        page->ensureBuilt();
+        page->show();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ui = std::make_unique<test::Driver>(window.get());
+    }
+
+    QString calculate(const char* quantity = "1") {
+        ui->type("Quantity1", U(quantity));
+        ui->click("Calculate1");
+        return ui->text("Result1");
+    }
+
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<test::Driver> ui;
+};
+
+// The captions follow the mode each time, however often it switches: they are
+// set from the mode, not exchanged.
+TEST_F(PageModel, CaptionsFollowTheMode) {
+    const pages::OneKeyDecl decl = OneKey(pages::NoReset);
+    show<pages::OneKeyPage>(decl);
+    auto expect = [&](int mode) {
+        const char* const names[] = {"QuantityCaption1", "QuantityUnit1", "ResultCaption1", "ResultUnit1"};
+        const pages::ModeTexts& t = kCaptions[static_cast<std::size_t>(mode)];
+        const char* const texts[] = {t.quantityCaption, t.quantityUnit, t.resultCaption, t.resultUnit};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->text(names[i]), U(texts[i])) << names[i] << " in mode " << mode;
+    };
+    expect(0);
+    for (int mode : {1, 0, 1, 0}) {
+        ui->choose("Mode1", mode);
+        expect(mode);
+    }
+}
+
+// Clear resets the quantity to 1 and empties the result; the list by its text
+// only (the row stays chosen and still computes), to item 0, or not at all.
+TEST_F(PageModel, ClearResetsTheListAsDeclared) {
+    const struct {
+        const char* name;
+        pages::ListReset reset;
+        const char* text;  // the list's text after Clear
+        int index;
+        const char* then;  // what Calculate writes next
+    } cases[] = {
+        {"text", pages::TextReset("cleared"), "cleared", 2, "4"},
+        {"index", pages::IndexReset, "-", 0, "none"},
+        {"none", pages::NoReset, "B", 2, "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pages::OneKeyDecl decl = OneKey(c.reset);
+        show<pages::OneKeyPage>(decl);
+        ui->pick("List1", U("B"));
+        ASSERT_EQ(calculate("3"), "12");
+        ui->click("Clear1");
+        EXPECT_EQ(ui->text("List1"), U(c.text));
+        EXPECT_EQ(ui->itemIndex("List1"), c.index);
+        EXPECT_EQ(ui->text("Quantity1"), "1");
+        EXPECT_EQ(ui->text("Result1"), "");
+        ui->click("Calculate1");
+        EXPECT_EQ(ui->text("Result1"), U(c.then));
+    }
+}
+
+// A mode switch runs Clear: the chosen row stays and computes in the new mode.
+TEST_F(PageModel, ModeSwitchClearsAndKeepsTheRow) {
+    const pages::OneKeyDecl decl = OneKey(pages::TextReset("cleared"));
+    show<pages::OneKeyPage>(decl);
+    ui->pick("List1", U("A"));
+    calculate("3");
+    ui->choose("Mode1", 1);
+    EXPECT_EQ(ui->text("List1"), U("cleared"));
+    EXPECT_EQ(ui->text("Quantity1"), "1");
+    EXPECT_EQ(ui->text("Result1"), "");
+    EXPECT_EQ(calculate("3"), "1,5");
+}
+
+// A pick of another row resets what the page declares, and nothing else.
+TEST_F(PageModel, ListChangeResetsAsDeclared) {
+    const struct {
+        const char* name;
+        pages::ListChange change;
+        const char* quantity;
+        const char* result;
+    } cases[] = {
+        {"nothing", pages::ListChange::Nothing, "3", "6"},
+        {"inputs", pages::ListChange::ResetInputs, "1", ""},
+        {"result", pages::ListChange::ClearResult, "3", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pages::OneKeyDecl decl = OneKey(pages::NoReset, c.change);
+        show<pages::OneKeyPage>(decl);
+        ui->pick("List1", U("A"));
+        ASSERT_EQ(calculate("3"), "6");
+        ui->pick("List1", U("B"));
+        EXPECT_EQ(ui->text("Quantity1"), U(c.quantity));
+        EXPECT_EQ(ui->text("Result1"), U(c.result));
+    }
+}
+
+// ---- Two keys
+
+// What the rule was asked, and what it answers.
+struct RuleProbe {
+    int first = -2;
+    int second = -2;
+    int calls = 0;
+    Outcome answer = Outcome::Compute;
+};
+RuleProbe probe;
+
+Outcome Probe(int first, int second, calc::TMassGrid) {
+    probe.first = first;
+    probe.second = second;
+    ++probe.calls;
+    return probe.answer;
+}
+
+pages::TwoKeyDecl TwoKey() {
+    return {
+        .page = kPage,
+        .second = {"List2", "start2", "ListLabel2", "second:"},
+        .grid = kGrid,
+        .rule = Probe,
+        .clearFirst = pages::NoReset,
+        .clearSecond = pages::NoReset,
+    };
+}
+
+class TwoKeyModel : public PageModel {
+protected:
+    void SetUp() override {
+        PageModel::SetUp();
+        probe = {};
+    }
+};
+
+// Calculate asks the rule with the lists' indexes and does what it answers; a
+// product needs a pair the grid holds, else the result keeps its text.
+TEST_F(TwoKeyModel, CalculateDoesWhatTheRuleAnswers) {
+    const pages::TwoKeyDecl decl = TwoKey();
+    show<pages::TwoKeyPage>(decl);
+    const struct {
+        const char* second;  // nullptr: typed, so nothing is selected
+        Outcome answer;
+        int index;
+        const char* result;
+    } cases[] = {
+        {"a2", Outcome::Compute, 2, "15"},
+        {"a2", Outcome::NoSelection, 2, "none"},
+        {"a2", Outcome::Nothing, 2, "old"},
+        {"Нет выбора", Outcome::Compute, 0, "old"},
+        {nullptr, Outcome::Compute, -1, "old"},
+        {nullptr, Outcome::NoSelection, -1, "none"},
+    };
+    ui->pick("List1", U("A"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.second ? c.second : "typed") + " answer " + std::to_string(int(c.answer)));
+        if (c.second) ui->pick("List2", U(c.second));
+        else ui->type("List2", "x");
+        ui->type("Quantity1", "3");
+        ui->find<QLineEdit>("Result1")->setText("old");
+        probe.answer = c.answer;
+        const int calls = probe.calls;
+        ui->click("Calculate1");
+        EXPECT_EQ(probe.calls, calls + 1);
+        EXPECT_EQ(probe.first, 1);
+        EXPECT_EQ(probe.second, c.index);
+        EXPECT_EQ(ui->text("Result1"), U(c.result));
+    }
+}
+
+// With the first list at item 0 a page that handles it itself never asks the
+// rule: it resets the dependent list and writes the no-selection text.
+TEST_F(TwoKeyModel, NoFirstKeyBypassesTheRule) {
+    pages::TwoKeyDecl decl = TwoKey();
+    decl.noFirst = {.handled = true, .second = pages::TextReset("reset")};
+    probe.answer = Outcome::Nothing;
+    show<pages::TwoKeyPage>(decl);
+    ui->pick("List1", U("-"));
+    ui->type("Quantity1", "abc");
+    ui->click("Calculate1");
+    EXPECT_EQ(probe.calls, 0);
+    EXPECT_EQ(ui->text("List2"), U("reset"));
+    EXPECT_EQ(ui->text("Result1"), U("none"));
+    // A first key chosen, the rule decides again.
+    ui->pick("List1", U("B"));
+    ui->pick("List2", U("b1"));
+    ui->click("Calculate1");
+    EXPECT_EQ(probe.calls, 1);
+    EXPECT_EQ(probe.first, 2);
+    EXPECT_EQ(probe.second, 1);
+}
+
+// The refill: the dependent list gets its no-selection item and the first key's
+// sizes, nothing selected, its shown text kept.
+TEST_F(TwoKeyModel, RefillOffersTheFirstKeysSizes) {
+    const pages::TwoKeyDecl decl = TwoKey();
+    show<pages::TwoKeyPage>(decl);
+    EXPECT_EQ(ui->items("List2"), QStringList{U("Не выбрано")});
+    ui->pick("List1", U("A"));
+    EXPECT_EQ(ui->items("List2"), (QStringList{U("Нет выбора"), "a1", "a2"}));
+    EXPECT_EQ(ui->itemIndex("List2"), -1);
+    ui->pick("List2", U("a2"));
+    ui->pick("List1", U("B"));
+    EXPECT_EQ(ui->items("List2"), (QStringList{U("Нет выбора"), "b1"}));
+    EXPECT_EQ(ui->itemIndex("List2"), -1);
+    EXPECT_EQ(ui->text("List2"), "a2");
+    // Typing selects no first key: the sizes stay.
+    ui->type("List1", "A");
+    EXPECT_EQ(ui->items("List2"), (QStringList{U("Нет выбора"), "b1"}));
+}
+
+// The refill's own resets run on every change of the first list, typing
+// included, or on a pick only.
+TEST_F(TwoKeyModel, RefillRunsOnAPickOrOnEveryChange) {
+    const struct {
+        const char* name;
+        pages::TwoKeyDecl::RefillOn on;
+        bool typingRefills;
+    } cases[] = {
+        {"change", pages::TwoKeyDecl::OnChange, true},
+        {"click", pages::TwoKeyDecl::OnClick, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pages::TwoKeyDecl decl = TwoKey();
+        decl.refillOn = c.on;
+        decl.refillReset = pages::TextReset("reset");
+        decl.refillClearsResult = true;
+        show<pages::TwoKeyPage>(decl);
+        ui->pick("List1", U("A"));
+        EXPECT_EQ(ui->text("List2"), U("reset"));
+        ui->pick("List2", U("a1"));
+        ASSERT_EQ(calculate("2"), "6");
+        ui->type("List1", "A");
+        EXPECT_EQ(ui->text("List2"), U(c.typingRefills ? "reset" : "a1"));
+        EXPECT_EQ(ui->text("Result1"), c.typingRefills ? "" : "6");
+    }
+}
+
+// Item 0 of the first list leaves the dependent list only its no-selection item
+// where the page declares so; elsewhere the sizes of the last key stay.
+TEST_F(TwoKeyModel, NoSelectionItemRefillsAsDeclared) {
+    for (bool refills : {true, false}) {
+        SCOPED_TRACE(refills ? "refills" : "keeps");
+        pages::TwoKeyDecl decl = TwoKey();
+        decl.refillOnNoSelectionItem = refills;
+        show<pages::TwoKeyPage>(decl);
+        ui->pick("List1", U("A"));
+        ui->pick("List1", U("-"));
+        EXPECT_EQ(ui->items("List2"), refills ? QStringList{U("Нет выбора")}
+                                              : (QStringList{U("Нет выбора"), "a1", "a2"}));
+    }
+}
+
+}  // namespace
