@@ -1,5 +1,9 @@
 #include "pages/calcpage.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "calc/quantity.h"
 #include "platform/dialogs.h"
 #include "platform/statusbar.h"
@@ -40,6 +44,17 @@ constexpr QRect kResult{16, 36, 200, 21};
 constexpr QRect kCalculate{176, 300, 75, 25};
 constexpr QRect kClear{262, 300, 75, 25};
 }  // namespace layout
+
+// Where Tab stops in a control: the control itself, or for a frame such as a
+// radio group the controls inside it, in the order they were made.
+QList<QWidget*> FocusStops(QWidget* control) {
+    if (!control) return {};
+    if (control->focusPolicy() != Qt::NoFocus) return {control};
+    QList<QWidget*> stops;
+    for (QWidget* w : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() != Qt::NoFocus) stops << w;
+    return stops;
+}
 
 }  // namespace
 
@@ -101,7 +116,50 @@ void TCalcPage::build() {
     calculate_->onClick = [this] { Calculate(); };
     clear_->onClick = [this] { Clear(); };
     if (mode_) mode_->onClick = [this] { ModeSwitch(); };
+
+    for (const LabelDecl& l : page_.labels) {
+        auto* label = new TLabel(U(l.name), U(l.caption), this);
+        if (l.red) label->setColour(Qt::red);
+    }
+    buildExtras();
+    ApplyPlaces();
+    ApplyTabOrder();
 }
+
+void TCalcPage::ApplyPlaces() {
+    auto control = [this](const char* name) {
+        QWidget* w = findChild<QWidget*>(U(name));
+        if (!w) throw std::logic_error(std::string(page_.name) + ": no control " + name + " to place");
+        return w;
+    };
+    for (const Place& p : page_.places) {
+        QWidget* w = control(p.name);
+        if (p.relation == Relation::At) {
+            if (qobject_cast<TLabel*>(w)) w->move(p.bounds.topLeft());
+            else w->setGeometry(p.bounds);
+            continue;
+        }
+        const QRect of = control(p.of)->geometry();
+        if (p.relation == Relation::Beside)
+            w->move(std::max(p.bounds.left(), of.right() + 1 + p.gap), of.top() + p.bounds.top());
+        else
+            w->move(of.left() + p.bounds.left(), of.bottom() + 1 + p.gap);
+    }
+}
+
+void TCalcPage::ApplyTabOrder() {
+    QWidget* previous = nullptr;
+    for (const char* name : page_.tabOrder) {
+        QWidget* control = findChild<QWidget*>(U(name));
+        if (!control) throw std::logic_error(std::string(page_.name) + ": no control " + name + " in the tab order");
+        for (QWidget* w : FocusStops(control)) {
+            if (previous) setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+}
+
+TLabel* TCalcPage::label(const char* name) const { return findChild<TLabel*>(U(name)); }
 
 void TCalcPage::CaptionSwap() {
     // Set from the mode, never exchanged, so repeated switches always end right.

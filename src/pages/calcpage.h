@@ -3,7 +3,9 @@
 // A page declares its controls, texts, table and the few choices in which pages
 // really differ; the classes here build the widgets and run the shared algorithms.
 
+#include <QRect>
 #include <array>
+#include <span>
 
 #include "calc/tables.h"
 #include "platform/controls.h"
@@ -80,6 +82,37 @@ constexpr ListReset TextReset(const char* text) { return {ListReset::Text, text}
 inline constexpr ListReset IndexReset{ListReset::Index, nullptr};
 inline constexpr ListReset NoReset{};
 
+// A control's place within its parent: a rectangle, or a corner relative to a
+// control placed before it. A label takes only the top-left corner and sizes
+// itself to its text; a relative place keeps the control's size.
+enum class Relation {
+    At,      // bounds, in the parent's pixels
+    Beside,  // right of `of` by gap, bounds.top() below its top, at least at bounds.left()
+    Below,   // under `of` by gap, bounds.left() right of its left
+};
+
+struct Place {
+    const char* name;
+    QRect bounds;
+    Relation relation = Relation::At;
+    const char* of = nullptr;
+    int gap = 0;
+};
+
+constexpr Place Beside(const char* name, const char* of, int gap, int down = 0, int leastLeft = 0) {
+    return {name, QRect(leastLeft, down, 0, 0), Relation::Beside, of, gap};
+}
+constexpr Place Below(const char* name, const char* of, int gap, int right = 0) {
+    return {name, QRect(right, 0, 0, 0), Relation::Below, of, gap};
+}
+
+// A label of the page's own beyond the page roles: units, notes, read-out captions.
+struct LabelDecl {
+    const char* name;
+    const char* caption;
+    bool red = false;
+};
+
 // The order in which a mode switch runs CaptionSwap and Clear (through its button).
 enum class SwitchOrder { ClearFirst, CaptionsFirst };
 
@@ -96,6 +129,11 @@ struct PageDecl {
     const char* noSelectionItem = "Не выбрано";  // item 0 of the first list
     const ModeCaptions* captions = &kLengthCaptions;
     SwitchOrder modeSwitch = SwitchOrder::ClearFirst;
+    std::span<const LabelDecl> labels = {};
+    // Where the controls stand where the page roles' shared places do not suit;
+    // read after the page's own controls are made. An unknown name is an error.
+    std::span<const Place> places = {};
+    std::span<const char* const> tabOrder = {};  // focusable controls, in order; empty: creation order
 };
 
 // A label sized to its caption, placed at a point of its parent.
@@ -124,6 +162,9 @@ protected:
     void NoFirstKeyChosen(platform::TComboBox* second, ListReset reset, bool warns);
     void build() override;
     virtual void buildLists() = 0;
+    // The page's own controls, made after the page roles and before the places are read.
+    virtual void buildExtras() {}
+    platform::TLabel* label(const char* name) const;
     virtual void Calculate() = 0;
     virtual void Clear() = 0;
     virtual void ModeSwitch();          // CaptionSwap and Clear, in the page's order
@@ -147,6 +188,9 @@ protected:
     platform::TLabel* firstLabel_ = nullptr;
 
 private:
+    void ApplyPlaces();
+    void ApplyTabOrder();
+
     bool twoKeys_;
 };
 
