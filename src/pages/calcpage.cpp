@@ -103,7 +103,8 @@ void TCalcPage::build() {
 
     resultFrame_ = new TGroupBox(U(page_.result.frame), U(page_.result.frameCaption), this,
                                  twoKeys ? layout::kResultFrame2 : layout::kResultFrame1);
-    resultCaption_ = LabelAt(page_.result.caption, start.resultCaption, resultFrame_, layout::kResultCaption);
+    resultCaption_ = LabelAt(page_.result.caption, page_.resultStartCaption ? page_.resultStartCaption : start.resultCaption,
+                             resultFrame_, layout::kResultCaption);
     result_ = new TEdit(U(page_.result.field), QString(), resultFrame_, layout::kResult);
     result_->setReadOnly(page_.result.readOnly);
     if (page_.result.unit)
@@ -123,6 +124,7 @@ void TCalcPage::build() {
     }
     buildExtras();
     ApplyPlaces();
+    placed();
     ApplyTabOrder();
 }
 
@@ -139,11 +141,22 @@ void TCalcPage::ApplyPlaces() {
             else w->setGeometry(p.bounds);
             continue;
         }
-        const QRect of = control(p.of)->geometry();
-        if (p.relation == Relation::Beside)
+        QWidget* other = control(p.of);
+        const QRect of = other->geometry();
+        switch (p.relation) {
+        case Relation::At: break;
+        case Relation::Beside:
             w->move(std::max(p.bounds.left(), of.right() + 1 + p.gap), of.top() + p.bounds.top());
-        else
-            w->move(of.left() + p.bounds.left(), of.bottom() + 1 + p.gap);
+            break;
+        case Relation::Below: w->move(of.left() + p.bounds.left(), of.bottom() + 1 + p.gap); break;
+        case Relation::Middle: {
+            // The inside is what the frame's caption leaves.
+            QRect bounds = p.bounds;
+            bounds.moveTop(std::max(bounds.top(), of.top() + other->contentsRect().center().y() - bounds.height() / 2));
+            w->setGeometry(bounds);
+            break;
+        }
+        }
     }
 }
 

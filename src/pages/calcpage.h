@@ -89,6 +89,7 @@ enum class Relation {
     At,      // bounds, in the parent's pixels
     Beside,  // right of `of` by gap, bounds.top() below its top, at least at bounds.left()
     Below,   // under `of` by gap, bounds.left() right of its left
+    Middle,  // at bounds.left(), halfway down `of`'s inside, at least at bounds.top()
 };
 
 struct Place {
@@ -105,6 +106,7 @@ constexpr Place Beside(const char* name, const char* of, int gap, int down = 0, 
 constexpr Place Below(const char* name, const char* of, int gap, int right = 0) {
     return {name, QRect(right, 0, 0, 0), Relation::Below, of, gap};
 }
+constexpr Place Middle(const char* name, const char* of, QRect least) { return {name, least, Relation::Middle, of}; }
 
 // A label of the page's own beyond the page roles: units, notes, read-out captions.
 struct LabelDecl {
@@ -128,6 +130,7 @@ struct PageDecl {
     const char* noSelectionText = "Нет выбора";
     const char* noSelectionItem = "Не выбрано";  // item 0 of the first list
     const ModeCaptions* captions = &kLengthCaptions;
+    const char* resultStartCaption = nullptr;  // the result caption at start, where it is not mode 0's
     SwitchOrder modeSwitch = SwitchOrder::ClearFirst;
     std::span<const LabelDecl> labels = {};
     // Where the controls stand where the page roles' shared places do not suit;
@@ -164,6 +167,9 @@ protected:
     virtual void buildLists() = 0;
     // The page's own controls, made after the page roles and before the places are read.
     virtual void buildExtras() {}
+    // What follows from the places once they stand, such as a width that must
+    // stop short of a neighbour.
+    virtual void placed() {}
     platform::TLabel* label(const char* name) const;
     virtual void Calculate() = 0;
     virtual void Clear() = 0;

@@ -6,6 +6,9 @@ namespace sections {
 
 namespace {
 
+// The thickness list stands right of the width list but comes before it in tab order.
+constexpr const char* kEqualTabOrder[] = {"ComboBox18", "ComboBox19"};
+
 // Every change of the width list, typed or picked, rebuilds the thickness list and
 // empties the result; "Не выбрано" leaves only the thickness list's own item 0.
 const pages::TwoKeyDecl kEqual = {
@@ -20,6 +23,7 @@ const pages::TwoKeyDecl kEqual = {
             .calculate = {"Button35", "&Расчет"},
             .clear = {"Button36", "&Очистить"},
             .noSelectionText = "Нет выбора",
+            .tabOrder = kEqualTabOrder,
         },
     .second = {"ComboBox18", "Не выбрано", "Label87", "Толщина полки, мм."},
     .grid = kEqualAngles,
@@ -78,21 +82,9 @@ const pages::TwoKeyDecl kBent = {
     .clearSecond = pages::TextReset("Не выбрано"),
 };
 
-// The thickness list stands right of the width list but comes before it in tab order.
-class EqualAnglePage : public pages::TwoKeyPage {
-public:
-    using TwoKeyPage::TwoKeyPage;
-
-protected:
-    void build() override {
-        TwoKeyPage::build();
-        setTabOrder(second_, first_);
-    }
-};
-
 }  // namespace
 
-platform::TabcPage* MakeEqualAnglePage(pages::Shell shell) { return new EqualAnglePage(kEqual, shell); }
+platform::TabcPage* MakeEqualAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kEqual, shell); }
 platform::TabcPage* MakeUnequalAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kUnequal, shell); }
 platform::TabcPage* MakeBentAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kBent, shell); }
 

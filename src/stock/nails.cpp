@@ -30,6 +30,13 @@ constexpr pages::ModeCaptions kCountCaptions = {{
     {"Масса:", "килограммы", "Количество:", "штук"},
 }};
 
+// The quantity stands centred under the two lists.
+constexpr pages::Place kPlaces[] = {
+    {"Label156", {101, 152, 0, 0}},
+    {"Edit54", {101, 168, 150, 21}},
+    pages::Beside("Label152", "Edit54", 6, 3),
+};
+
 const pages::TwoKeyDecl kDecl = {
     .page =
         {
@@ -43,6 +50,8 @@ const pages::TwoKeyDecl kDecl = {
             .clear = {"Button57", "&Очистить"},
             .noSelectionText = "Нет выбора",
             .captions = &kCountCaptions,
+            .resultStartCaption = "Масса ",
+            .places = kPlaces,
         },
     .second = {"ComboBox36", "Не выбрано", "Label157", "Длина, мм"},
     .secondStartsWithItem = false,
@@ -57,15 +66,6 @@ public:
     explicit NailsPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        TwoKeyPage::build();
-        resultCaption_->setCaption(U("Масса "));
-        // The quantity stands centred under the two lists.
-        const int shift = (width() - quantity_->width()) / 2 - quantity_->x();
-        for (QWidget* w : {static_cast<QWidget*>(quantityCaption_), static_cast<QWidget*>(quantity_),
-                           static_cast<QWidget*>(quantityUnit_)})
-            w->move(w->x() + shift, w->y());
-    }
     void buildLists() override {
         TwoKeyPage::buildLists();
         first_->onChange = [this] { ComboBox35Change(); };

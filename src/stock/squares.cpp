@@ -21,6 +21,19 @@ struct SquareDecl {
 
 constexpr const char* kNoChoiceNote = "Не сделан выбор";
 
+// The note takes a row under the list; the result frame moves down to make room.
+constexpr int kNoteGap = 6;
+constexpr pages::Place kOrdinaryPlaces[] = {
+    pages::Below("Label134", "ComboBox31", kNoteGap),
+    pages::Beside("Label135", "Label134", kNoteGap),
+    pages::Below("GroupBox24", "Label134", kNoteGap),
+};
+constexpr pages::Place kCalibratedPlaces[] = {
+    pages::Below("Label151", "ComboBox34", kNoteGap),
+    pages::Beside("Label150", "Label151", kNoteGap),
+    pages::Below("GroupBox27", "Label151", kNoteGap),
+};
+
 const SquareDecl kOrdinary = {
     .calc =
         {
@@ -35,6 +48,7 @@ const SquareDecl kOrdinary = {
                     .calculate = {"Button49", "&Расчет"},
                     .clear = {"Button50", "&Очистить"},
                     .noSelectionText = "Не выбрано",
+                    .places = kOrdinaryPlaces,
                 },
             .table = kOrdinarySquares,
             .missing = pages::Outcome::NoSelection,
@@ -61,6 +75,7 @@ const SquareDecl kCalibrated = {
                     .calculate = {"Button54", "&Расчет"},
                     .clear = {"Button55", "&Очистить"},
                     .noSelectionText = "Не выбрано",
+                    .places = kCalibratedPlaces,
                 },
             .table = kCalibratedSquares,
             .missing = pages::Outcome::NoSelection,
@@ -77,18 +92,10 @@ public:
     SquarePage(const SquareDecl& decl, pages::Shell shell) : OneKeyPage(decl.calc, shell), square_(decl) {}
 
 protected:
-    void build() override {
-        OneKeyPage::build();
-        // The note takes a row under the list; the result frame moves down to make room.
-        constexpr int kGap = 6;
-        const int top = first_->geometry().bottom() + 1 + kGap;
+    void buildExtras() override {
         auto* heading = new platform::TLabel(U(square_.noteHeading), U("Примечание:"), this);
         heading->setColour(Qt::red, true);
-        heading->move(first_->x(), top);
         note_ = new platform::TLabel(U(square_.note), U(kNoChoiceNote), this);
-        note_->move(heading->geometry().right() + 1 + kGap, top);
-        const int drop = heading->geometry().bottom() + 1 + kGap - resultFrame_->y();
-        if (drop > 0) resultFrame_->move(resultFrame_->pos() + QPoint(0, drop));
         first_->onClick = [this] { ComboBoxClick(); };
     }
 

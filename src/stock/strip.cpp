@@ -33,6 +33,10 @@ namespace {
 
 using platform::U;
 
+// Clear comes before Calculate.
+constexpr const char* kTabOrder[] = {"RadioGroup9", "ComboBox8", "ComboBox9", "Edit15",
+                                     "Edit16",      "Button16",  "Button17"};
+
 const pages::TwoKeyDecl kDecl = {
     .page =
         {
@@ -45,7 +49,9 @@ const pages::TwoKeyDecl kDecl = {
             .calculate = {"Button17", "&Расчет"},
             .clear = {"Button16", "&Очистить"},
             .noSelectionText = "Нет выбора",
+            .resultStartCaption = "Масса",
             .modeSwitch = pages::SwitchOrder::CaptionsFirst,
+            .tabOrder = kTabOrder,
         },
     .second = {"ComboBox9", "Не выбрано", "Label38", "Толщина полосы,мм"},
     .secondStartsWithItem = false,
@@ -62,12 +68,6 @@ public:
     explicit StripPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        TwoKeyPage::build();
-        resultCaption_->setCaption(U("Масса"));
-        setTabOrder(result_, clear_);  // Clear comes before Calculate
-        setTabOrder(clear_, calculate_);
-    }
     void buildLists() override {
         TwoKeyPage::buildLists();
         first_->onChange = [this] { ComboBox8Change(); };

@@ -15,6 +15,30 @@ using platform::TComboBox;
 using platform::TLabel;
 using platform::U;
 
+constexpr pages::Place kPlaces[] = {
+    {"RadioGroup34", {16, 16, 321, 89}},
+    // In the mode group's frame right of its items and halfway down the frame,
+    // whose caption takes more room than this place leaves it.
+    pages::Middle("Button77", "RadioGroup34", {248, 32, 75, 25}),
+    {"Label194", {24, 112, 0, 0}},
+    {"ComboBox44", {24, 128, 97, 21}},
+    {"Label195", {128, 136, 0, 0}},
+    {"Label196", {208, 112, 0, 0}},
+    {"ComboBox45", {208, 128, 89, 21}},
+    {"Label197", {304, 136, 0, 0}},
+    {"Label49", {136, 160, 0, 0}},
+    {"Label123", {16, 176, 0, 0}},
+    {"Label198", {88, 224, 0, 0}},
+    {"Edit68", {136, 216, 65, 21}},
+    {"Label199", {216, 224, 0, 0}},
+    {"GroupBox35", {16, 248, 321, 73}},
+    {"Label200", {16, 24, 0, 0}},
+    {"Edit69", {16, 40, 121, 21}},
+    {"Label201", {152, 48, 0, 0}},
+    {"Button69", {176, 336, 75, 25}},
+    {"Button70", {264, 336, 75, 25}},
+};
+
 const pages::PageDecl kDecl = {
     .name = "abcPage35",
     .statusTitle = "Текущий расчет: Труба стальная бесшовная",
@@ -25,6 +49,7 @@ const pages::PageDecl kDecl = {
     .calculate = {"Button69", "&Расчитать"},
     .clear = {"Button70", "&Очистить"},
     .noSelectionText = "Нет выбора",
+    .places = kPlaces,
 };
 constexpr pages::ListDecl kWallList = {"ComboBox45", "Не выбрано", "Label196", "Толщина стенки"};
 constexpr const char* kWallNoSelectionItem = "Нет выбора";
@@ -39,85 +64,46 @@ constexpr NoteLines kBracketsNote = {"Размеры труб, взятые в �
 constexpr NoteLines kCooperationNote = {"Применяют в договорно-правовых отношениях по экономиче",
                                         "скому сотрудничеству"};
 
-// The page's places, in its logical pixels.
-namespace place {
-constexpr QRect kMode{16, 16, 321, 89};
-constexpr QRect kTolerances{248, 32, 75, 25};
-constexpr QPoint kDiameterLabel{24, 112};
-constexpr QRect kDiameters{24, 128, 97, 21};
-constexpr QPoint kDiameterUnit{128, 136};
-constexpr QPoint kWallLabel{208, 112};
-constexpr QRect kWalls{208, 128, 89, 21};
-constexpr QPoint kWallUnit{304, 136};
-constexpr QPoint kNoteHeading{136, 160};
-constexpr QPoint kNoteFirst{16, 176};
-constexpr QRect kNoteSecond{96, 192, 149, 13};  // its text centred in this box
-constexpr QPoint kQuantityCaption{88, 224};
-constexpr QRect kQuantity{136, 216, 65, 21};
-constexpr QPoint kQuantityUnit{216, 224};
-constexpr QRect kResultFrame{16, 248, 321, 73};
-constexpr QPoint kResultCaption{16, 24};
-constexpr QRect kResult{16, 40, 121, 21};
-constexpr QPoint kResultUnit{152, 48};
-constexpr QRect kCalculate{176, 336, 75, 25};
-constexpr QRect kClear{264, 336, 75, 25};
+// The second note line's text is centred in its own box, made with the label.
+constexpr QRect kNoteSecond{96, 192, 149, 13};
 constexpr int kItemGap = 8;  // between the mode items' captions and the button in the group
-}  // namespace place
 
 class SeamlessPipePage : public pages::TCalcPage {
 public:
     explicit SeamlessPipePage(pages::Shell shell) : TCalcPage(kDecl, shell, true) {}
 
 protected:
-    void build() override {
-        TCalcPage::build();
-        mode_->setGeometry(place::kMode);
-        quantityCaption_->move(place::kQuantityCaption);
-        quantity_->setGeometry(place::kQuantity);
-        quantityUnit_->move(place::kQuantityUnit);
-        resultFrame_->setGeometry(place::kResultFrame);
-        resultCaption_->move(place::kResultCaption);
-        result_->setGeometry(place::kResult);
-        resultUnit_->move(place::kResultUnit);
-        calculate_->setGeometry(place::kCalculate);
-        clear_->setGeometry(place::kClear);
-
-        noteHeading_ = new TLabel(QStringLiteral("Label49"), QStringLiteral("Примечание:"), this);
-        noteHeading_->setColour(Qt::red, true);
-        noteHeading_->move(place::kNoteHeading);
-        noteFirst_ = new TLabel(QStringLiteral("Label123"), U(kBracketsNote.first), this);
-        noteFirst_->move(place::kNoteFirst);
-        noteSecond_ = new TLabel(QStringLiteral("Label232"), U(kBracketsNote.second), this, SecondLineBox());
-        noteSecond_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-        // A child of the page, made last so that it is last in tab order, standing in
-        // the mode group's frame right of its items and halfway down the frame (whose
-        // caption takes more room than the page's places leave it).
-        QRect tolerances = place::kTolerances;
-        tolerances.moveTop(std::max(tolerances.top(),
-                                    mode_->y() + mode_->contentsRect().center().y() - tolerances.height() / 2));
-        Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this, tolerances);
-        Button77->raise();
-        Button77->onClick = [] { Button77Click(); };
-        for (int i = 0; i < mode_->count(); ++i)
-            mode_->item(i)->setMaximumWidth(Button77->x() - mode_->x() - place::kItemGap - mode_->item(i)->x());
-    }
-
     void buildLists() override {
         firstLabel_ = new TLabel(U(kDecl.list.label), U(kDecl.list.labelText), this);
-        firstLabel_->move(place::kDiameterLabel);
         QStringList diameters{U(kDecl.noSelectionItem)};
         for (const TDiameterRow& row : kSeamlessPipes) diameters << U(row.item);
-        first_ = new TComboBox(U(kDecl.list.name), U(kDecl.list.text), diameters, this, place::kDiameters);
-        (new TLabel(QStringLiteral("Label195"), QStringLiteral("мм."), this))->move(place::kDiameterUnit);
+        first_ = new TComboBox(U(kDecl.list.name), U(kDecl.list.text), diameters, this);
+        new TLabel(QStringLiteral("Label195"), QStringLiteral("мм."), this);
 
-        (new TLabel(U(kWallList.label), U(kWallList.labelText), this))->move(place::kWallLabel);
-        walls_ = new TComboBox(U(kWallList.name), U(kWallList.text), {QStringLiteral("Не выбрано")}, this,
-                               place::kWalls);
-        (new TLabel(QStringLiteral("Label197"), QStringLiteral("мм."), this))->move(place::kWallUnit);
+        new TLabel(U(kWallList.label), U(kWallList.labelText), this);
+        walls_ = new TComboBox(U(kWallList.name), U(kWallList.text), {QStringLiteral("Не выбрано")}, this);
+        new TLabel(QStringLiteral("Label197"), QStringLiteral("мм."), this);
 
         first_->onChange = [this] { ComboBox44Change(); };
         walls_->onChange = [this] { ComboBox45Change(); };
+    }
+
+    void buildExtras() override {
+        noteHeading_ = new TLabel(QStringLiteral("Label49"), QStringLiteral("Примечание:"), this);
+        noteHeading_->setColour(Qt::red, true);
+        noteFirst_ = new TLabel(QStringLiteral("Label123"), U(kBracketsNote.first), this);
+        noteSecond_ = new TLabel(QStringLiteral("Label232"), U(kBracketsNote.second), this, SecondLineBox());
+        noteSecond_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // A child of the page, made last so that it is last in tab order.
+        Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this);
+        Button77->raise();
+        Button77->onClick = [] { Button77Click(); };
+    }
+
+    // The mode items' captions stop short of the button in their frame.
+    void placed() override {
+        for (int i = 0; i < mode_->count(); ++i)
+            mode_->item(i)->setMaximumWidth(Button77->x() - mode_->x() - kItemGap - mode_->item(i)->x());
     }
 
     // The diameter change: footnote, result, wall index 0, then the wall list of
@@ -171,11 +157,11 @@ private:
     // The given box, widened about its centre wherever a note's second line needs more.
     QRect SecondLineBox() const {
         const QFontMetrics metrics = fontMetrics();
-        int width = place::kNoteSecond.width();
+        int width = kNoteSecond.width();
         for (const NoteLines& note : {kBracketsNote, kCooperationNote})
             width = std::max(width, metrics.horizontalAdvance(U(note.second)));
-        QRect box(0, place::kNoteSecond.top(), width, std::max(place::kNoteSecond.height(), metrics.height()));
-        box.moveLeft(place::kNoteSecond.center().x() - width / 2);
+        QRect box(0, kNoteSecond.top(), width, std::max(kNoteSecond.height(), metrics.height()));
+        box.moveLeft(kNoteSecond.center().x() - width / 2);
         return box;
     }
 
