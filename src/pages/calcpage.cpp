@@ -64,8 +64,8 @@ TLabel* LabelAt(const char* name, const char* caption, QWidget* parent, QPoint a
     return label;
 }
 
-TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys)
-    : TabcPage(U(decl.name)), page_(decl), shell_(shell), twoKeys_(twoKeys) {
+TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, PageShape shape)
+    : TabcPage(U(decl.name)), page_(decl), shell_(shell), shape_(shape) {
     onMouseMove = [this] {
         if (shell_.status) shell_.status->setSimpleText(statusTitle());
     };
@@ -83,7 +83,7 @@ void TCalcPage::build() {
         mode_ = new TRadioGroup(U(page_.mode.name), U(page_.mode.caption),
                                 {U(page_.mode.items[0]), U(page_.mode.items[1])}, this, layout::kMode);
     buildLists();
-    const bool twoKeys = twoKeys_;
+    const bool twoKeys = shape_ == PageShape::TwoKeys;
     const QPoint quantityAt = twoKeys ? layout::kQuantityCaption2 : layout::kQuantityCaption1;
     const QRect quantityRect = twoKeys ? layout::kQuantity2 : layout::kQuantity1;
     quantityCaption_ = LabelAt(page_.quantity.caption, start.quantityCaption, this, quantityAt);
@@ -229,7 +229,7 @@ void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
 
 // ---- One key
 
-OneKeyPage::OneKeyPage(const OneKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, false), one_(decl) {}
+OneKeyPage::OneKeyPage(const OneKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, PageShape::OneKey), one_(decl) {}
 
 QStringList OneKeyPage::listItems() const {
     QStringList items{U(page_.noSelectionItem)};
@@ -280,7 +280,7 @@ void OneKeyPage::Clear() {
 
 // ---- Two keys
 
-TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, true), two_(decl) {}
+TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, PageShape::TwoKeys), two_(decl) {}
 
 void TwoKeyPage::buildLists() {
     QStringList firstItems{U(page_.noSelectionItem)};
@@ -289,20 +289,20 @@ void TwoKeyPage::buildLists() {
     first_ = new TComboBox(U(page_.list.name), U(page_.list.text), firstItems, this, layout::kList);
     secondLabel_ = LabelAt(two_.second.label, two_.second.labelText, this, layout::kSecondLabel);
     QStringList secondItems;
-    if (two_.secondStartsWithItem) secondItems << U(two_.secondStartItem);
+    if (two_.secondStartItem) secondItems << U(two_.secondStartItem);
     second_ = new TComboBox(U(two_.second.name), U(two_.second.text), secondItems, this, layout::kSecondList);
-    if (two_.refillOn == TwoKeyDecl::OnClick) first_->onClick = [this] { Refill(); };
+    if (two_.refill.on == Refill::On::Click) first_->onClick = [this] { Refill(); };
     else first_->onChange = [this] { Refill(); };
 }
 
 // The dependent-list refill: optional reset, then the no-selection item and the
 // first key's sizes. Afterwards nothing is selected and the shown text is kept.
 void TwoKeyPage::Refill() {
-    ResetList(second_, two_.refillReset);
-    if (two_.refillClearsResult) result_->setText(QString());
+    ResetList(second_, two_.refill.reset);
+    if (two_.refill.clearsResult) result_->setText(QString());
     const int k = first_->itemIndex();
     const calc::TGridRow* row = calc::RowAt(grid(), k);
-    if (!row && !(k == 0 && two_.refillOnNoSelectionItem)) return;
+    if (!row && !(k == 0 && two_.refill.onNoSelectionItem)) return;
     FillSecond(row);
 }
 
@@ -319,14 +319,14 @@ void TwoKeyPage::Calculate() {
     const int t = second_->itemIndex();
     const calc::TGridRow* row = calc::RowAt(grid(), k);
     const calc::TMassRow* cell = row ? calc::RowAt(row->cells, t) : nullptr;
-    const Outcome outcome = two_.rule(k, t, grid());
+    const Outcome outcome = two_.rule(k, t, grid(), mode());
     // A rule can only compute a pair the grid holds.
     WriteResult(outcome == Outcome::Compute && !cell ? Outcome::Nothing : outcome, cell);
 }
 
 void TwoKeyPage::Clear() {
-    ResetList(first_, two_.clearFirst);
-    ResetList(second_, two_.clearSecond);
+    ResetList(first_, two_.clear.first);
+    ResetList(second_, two_.clear.second);
     ResetInputs();
 }
 

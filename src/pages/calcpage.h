@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "calc/tables.h"
@@ -149,10 +150,18 @@ enum class Outcome {
     Compute,      // quantity times the chosen constant
 };
 
+// One key: the quantity sits right of the designation list. Two keys: the
+// dependent list stands there and the quantity takes its own row below.
+enum class PageShape { OneKey, TwoKeys };
+
 class TCalcPage : public platform::TabcPage {
     Q_OBJECT
 public:
-    TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys);
+    TCalcPage(const PageDecl& decl, Shell shell, PageShape shape);
+
+    const PageDecl& decl() const { return page_; }
+    // The dependent list of a two-key page; nullptr on a one-key page.
+    virtual const ListDecl* secondDecl() const { return nullptr; }
 
     // The shared steps; the page classes call them from their handlers.
     void CaptionSwap();
@@ -197,7 +206,7 @@ private:
     void ApplyPlaces();
     void ApplyTabOrder();
 
-    bool twoKeys_;
+    PageShape shape_;
 };
 
 // ---- One key: a designation list over a TMassTable.
@@ -236,6 +245,23 @@ protected:
 // ---- Two keys: a first list that refills a dependent list from a TMassGrid.
 
 using Rule = Outcome (*)(int first, int second, calc::TMassGrid grid);
+// A rule that also depends on the mode.
+using ModeRule = Outcome (*)(int first, int second, calc::TMassGrid grid, calc::TCalcMode mode);
+
+// What Calculate writes for a choice of the two keys; every two-key page has one.
+class CalculateRule {
+public:
+    constexpr CalculateRule(Rule rule) : rule_(rule) {}
+    constexpr CalculateRule(ModeRule rule) : modeRule_(rule) {}
+    CalculateRule(std::nullptr_t) = delete;
+    Outcome operator()(int first, int second, calc::TMassGrid grid, calc::TCalcMode mode) const {
+        return rule_ ? rule_(first, second, grid) : modeRule_(first, second, grid, mode);
+    }
+
+private:
+    Rule rule_ = nullptr;
+    ModeRule modeRule_ = nullptr;
+};
 
 // What Calculate does with the first list at its item 0 when the rule does not decide it:
 // reset the dependent list, write the no-selection text, then maybe show the warning box.
@@ -245,21 +271,29 @@ struct NoFirstKey {
     bool warns = false;
 };
 
+// When and how the dependent list is refilled from the first key's row.
+struct Refill {
+    enum class On { Change, Click } on = On::Change;  // every change of the first list, or a pick
+    ListReset reset = NoReset;                         // applied to the dependent list first
+    bool clearsResult = false;
+    bool onNoSelectionItem = false;  // first index 0 leaves only the no-selection item
+};
+
+// What Clear does to the two lists.
+struct ClearLists {
+    ListReset first = NoReset;
+    ListReset second = NoReset;
+};
+
 struct TwoKeyDecl {
     PageDecl page;
     ListDecl second;
-    bool secondStartsWithItem = true;  // the dependent list holds its no-selection item at start
-    const char* secondStartItem = "Не выбрано";
+    const char* secondStartItem = "Не выбрано";  // the dependent list's one item at start; nullptr: none
     const char* secondNoSelectionItem = "Нет выбора";  // item 0 after every refill
     calc::TMassGrid grid;
-    Rule rule;
-    // The refill runs on a pick (Click) or on every change (Change) of the first list.
-    enum RefillOn { OnChange, OnClick } refillOn = OnChange;
-    ListReset refillReset = NoReset;   // applied to the dependent list first
-    bool refillClearsResult = false;
-    bool refillOnNoSelectionItem = false;  // first index 0 leaves only the no-selection item
-    ListReset clearFirst;
-    ListReset clearSecond;
+    CalculateRule rule;
+    Refill refill = {};
+    ClearLists clear = {};
     NoFirstKey noFirst = {};
 };
 
@@ -267,6 +301,7 @@ class TwoKeyPage : public TCalcPage {
     Q_OBJECT
 public:
     explicit TwoKeyPage(const TwoKeyDecl& decl, Shell shell);
+    const ListDecl* secondDecl() const override { return &two_.second; }
 
 protected:
     void buildLists() override;

@@ -86,12 +86,11 @@ const pages::TwoKeyDecl kDecl = {
             .tabOrder = kTabOrder,
         },
     .second = {"ComboBox51", "Не выбрано", "Label220", "Толщина стенки"},
-    .secondStartsWithItem = false,
+    .secondStartItem = nullptr,
     .grid = kCastIronSocketPipes,
     .rule = pages::rules::PairOrKeep,
-    .refillReset = pages::TextReset("Не выбрано"),
-    .clearFirst = pages::IndexReset,
-    .clearSecond = pages::IndexReset,
+    .refill = {.reset = pages::TextReset("Не выбрано")},
+    .clear = {pages::IndexReset, pages::IndexReset},
 };
 
 class CastIronPipePage : public PipePage {

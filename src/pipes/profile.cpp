@@ -86,13 +86,12 @@ constexpr pages::TwoKeyDecl ProfileTwoKey(const ProfileNames& n) {
                 .tabOrder = n.tabOrder,
             },
         .second = {n.walls, "Не выбрано", n.wallsLabel, "Толщина стенки, мм"},
-        .secondStartsWithItem = false,
+        .secondStartItem = nullptr,
         .grid = n.grid,
         .rule = pages::rules::PairOrKeep,
-        .refillReset = pages::TextReset("Не выбрано"),
+        .refill = {.reset = pages::TextReset("Не выбрано")},
         // Clear is the page's own; these two are not used.
-        .clearFirst = pages::IndexReset,
-        .clearSecond = pages::NoReset,
+        .clear = {pages::IndexReset, pages::NoReset},
         .noFirst = kWarnAndShowNoWall,
     };
 }

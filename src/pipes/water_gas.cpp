@@ -70,8 +70,7 @@ const pages::TwoKeyDecl kDecl = {
     .second = {"ComboBox42", "Не выбрано", "Label188", "Толщина стенки"},
     .grid = kWaterGasPipes,
     .rule = pages::rules::PairOrKeep,
-    .clearFirst = pages::IndexReset,
-    .clearSecond = pages::IndexReset,
+    .clear = {pages::IndexReset, pages::IndexReset},
     .noFirst = {.handled = true, .second = pages::IndexReset},
 };
 

@@ -64,9 +64,8 @@ constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
         .second = {n.walls, "Не выбрано", n.wallsLabel, "Толщина стенки"},
         .grid = n.grid,
         .rule = pages::rules::PairOrKeep,
-        .refillReset = pages::IndexReset,
-        .clearFirst = pages::IndexReset,
-        .clearSecond = pages::IndexReset,
+        .refill = {.reset = pages::IndexReset},
+        .clear = {pages::IndexReset, pages::IndexReset},
         .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
     };
 }

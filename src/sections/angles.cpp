@@ -28,12 +28,11 @@ const pages::TwoKeyDecl kEqual = {
     .second = {"ComboBox18", "Не выбрано", "Label87", "Толщина полки, мм."},
     .grid = kEqualAngles,
     .rule = pages::rules::PairOrNoSelection,
-    .refillOn = pages::TwoKeyDecl::OnChange,
-    .refillReset = pages::TextReset("Нет выбора"),
-    .refillClearsResult = true,
-    .refillOnNoSelectionItem = true,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .refill = {.on = pages::Refill::On::Change,
+               .reset = pages::TextReset("Нет выбора"),
+               .clearsResult = true,
+               .onNoSelectionItem = true},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 // Only a pick from the size list rebuilds the thickness list; typing changes nothing.
@@ -53,9 +52,8 @@ const pages::TwoKeyDecl kUnequal = {
     .second = {"ComboBox27", "Не выбрано", "Label112", "Толщина полки, мм."},
     .grid = kUnequalAngles,
     .rule = pages::rules::PairOrKeep,
-    .refillOn = pages::TwoKeyDecl::OnClick,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .refill = {.on = pages::Refill::On::Click},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 // Every change of the width list first selects the thickness list's item 0, then
@@ -76,10 +74,8 @@ const pages::TwoKeyDecl kBent = {
     .second = {"ComboBox29", "Не выбрано", "Label118", "Толщина полки, мм."},
     .grid = kBentAngles,
     .rule = pages::rules::PairOrKeep,
-    .refillOn = pages::TwoKeyDecl::OnChange,
-    .refillReset = pages::IndexReset,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .refill = {.on = pages::Refill::On::Change, .reset = pages::IndexReset},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 }  // namespace

@@ -54,11 +54,10 @@ const pages::TwoKeyDecl kDecl = {
             .places = kPlaces,
         },
     .second = {"ComboBox36", "Не выбрано", "Label157", "Длина, мм"},
-    .secondStartsWithItem = false,
+    .secondStartItem = nullptr,
     .grid = kNails,
     .rule = pages::rules::PairOrNoSelectionForAFirstKey,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 class NailsPage : public pages::TwoKeyPage {

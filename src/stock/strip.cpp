@@ -33,6 +33,10 @@ namespace {
 
 using platform::U;
 
+pages::Outcome StripRule(int width, int thickness, calc::TMassGrid, calc::TCalcMode mode) {
+    return StripOutcome(width, thickness, mode);
+}
+
 // Clear comes before Calculate.
 constexpr const char* kTabOrder[] = {"RadioGroup9", "ComboBox8", "ComboBox9", "Edit15",
                                      "Edit16",      "Button16",  "Button17"};
@@ -54,13 +58,11 @@ const pages::TwoKeyDecl kDecl = {
             .tabOrder = kTabOrder,
         },
     .second = {"ComboBox9", "Не выбрано", "Label38", "Толщина полосы,мм"},
-    .secondStartsWithItem = false,
+    .secondStartItem = nullptr,
     .grid = kStrip,
-    .rule = nullptr,  // Calculate depends on the mode; see StripOutcome
-    .refillOn = pages::TwoKeyDecl::OnClick,
-    .refillOnNoSelectionItem = true,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .rule = StripRule,
+    .refill = {.on = pages::Refill::On::Click, .onNoSelectionItem = true},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 class StripPage : public pages::TwoKeyPage {
@@ -86,8 +88,7 @@ private:
             platform::PromptDialog(U("У Вас не сделан выбор!"), platform::DialogType::Error, QMessageBox::Yes) !=
                 QMessageBox::Yes)
             throw calc::SilentAbort();
-        const calc::TGridRow* row = calc::RowAt(kStrip, w);
-        WriteResult(StripOutcome(w, t, mode()), row ? calc::RowAt(row->cells, t) : nullptr);
+        TwoKeyPage::Calculate();
     }
 };
 

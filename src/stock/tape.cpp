@@ -83,13 +83,11 @@ const pages::TwoKeyDecl kDecl = {
             .tabOrder = kTabOrder,
         },
     .second = {"ComboBox53", "Не выбрано", "Label238", "при толщине, мм"},
-    .secondStartsWithItem = false,
+    .secondStartItem = nullptr,
     .grid = kTape,
     .rule = pages::rules::PairOrKeep,
-    .refillOn = pages::TwoKeyDecl::OnChange,
-    .refillReset = pages::TextReset("Не выбрано"),
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .refill = {.on = pages::Refill::On::Change, .reset = pages::TextReset("Не выбрано")},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
     .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
 };
 

@@ -73,8 +73,7 @@ const pages::TwoKeyDecl kDecl = {
     .second = {"ComboBox33", "Не выбрано", "Label138", "Толщина"},
     .grid = kTinPlate,
     .rule = pages::rules::PairOrNoSelectionForAFirstKey,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 class TinPlatePage : public pages::TwoKeyPage {
@@ -127,8 +126,8 @@ private:
     }
 
     void Button52Click() {
-        ResetList(first_, two_.clearFirst);
-        ResetList(second_, two_.clearSecond);
+        ResetList(first_, two_.clear.first);
+        ResetList(second_, two_.clear.second);
         result_->setText(QString());
         area_->setText(QString());
     }

@@ -70,7 +70,8 @@ constexpr int kItemGap = 8;  // between the mode items' captions and the button 
 
 class SeamlessPipePage : public pages::TCalcPage {
 public:
-    explicit SeamlessPipePage(pages::Shell shell) : TCalcPage(kDecl, shell, true) {}
+    explicit SeamlessPipePage(pages::Shell shell) : TCalcPage(kDecl, shell, pages::PageShape::TwoKeys) {}
+    const pages::ListDecl* secondDecl() const override { return &kWallList; }
 
 protected:
     void buildLists() override {
