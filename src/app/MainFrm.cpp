@@ -109,7 +109,7 @@ platform::TabcPage* TForm5::page(const QString& name) const {
 // Into the frame, and into the link that shows it.
 platform::TabcPage* TForm5::makePage(std::size_t link) const {
     const app::PageLink& l = app::kPageLinks[link];
-    platform::TabcPage* made = l.make(pages::Shell{StatusBar1, BUMessageBox1});
+    platform::TabcPage* made = l.make(pages::Shell{StatusBar1, BUMessageBox1, Form1});
     abcAnimationFrame1->addPage(made);
     pages_[made->objectName()] = made;
     if (platform::TabcButtonListItem* item = linkItem(link)) item->link = made;

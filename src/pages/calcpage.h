@@ -12,6 +12,8 @@
 #include "platform/controls.h"
 #include "platform/pageframe.h"
 
+class TForm1;
+
 namespace platform {
 class TStatusBar;
 class TBUMessageBox;
@@ -23,6 +25,7 @@ namespace pages {
 struct Shell {
     platform::TStatusBar* status = nullptr;
     platform::TBUMessageBox* warning = nullptr;
+    TForm1* tolerances = nullptr;  // the tolerance dialog, for the page that opens it
 };
 
 // The captions of the quantity and result labels for one mode.

@@ -11,8 +11,6 @@
 #include "platform/placement.h"
 #include "platform/text.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 using platform::U;
@@ -38,8 +36,6 @@ TForm1::TForm1(QWidget* owner)
     setWindowTitle(QStringLiteral("Отклонения"));
     setFixedSize(kClientWidth, kClientHeight);
 }
-
-TForm1* pipes::seamless::CreateToleranceDialog(QWidget* owner) { return new TForm1(owner); }
 
 // The controls cost nothing until someone opens the dialog.
 void TForm1::build() {

@@ -98,7 +98,7 @@ protected:
         // A child of the page, made last so that it is last in tab order.
         Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this);
         Button77->raise();
-        Button77->onClick = [] { Button77Click(); };
+        Button77->onClick = [this] { Button77Click(); };
     }
 
     // The mode items' captions stop short of the button in their frame.
@@ -151,8 +151,8 @@ protected:
 
 private:
     // The tolerance dialog, modal; its result is of no use here.
-    static void Button77Click() {
-        if (Form1) Form1->ShowDialogModal();
+    void Button77Click() {
+        if (shell_.tolerances) shell_.tolerances->ShowDialogModal();
     }
 
     // The given box, widened about its centre wherever a note's second line needs more.
