@@ -321,6 +321,26 @@ protected:
     platform::TLabel* secondLabel_ = nullptr;
 };
 
+// ---- A page as the program's page list and the tests read it
+
+using PageMaker = platform::TabcPage* (*)(Shell shell);
+
+// Each page file exports one: the page's declaration, its dependent list's on
+// a two-key page (nullptr on a one-key page), and how to make the page.
+struct PageDescription {
+    const PageDecl* decl;
+    const ListDecl* second;
+    PageMaker maker;
+
+    // The page, not built yet: its controls are made when it is first shown.
+    platform::TabcPage* make(Shell shell) const { return maker(shell); }
+};
+
+constexpr PageDescription Describe(const OneKeyDecl& decl, PageMaker maker) { return {&decl.page, nullptr, maker}; }
+constexpr PageDescription Describe(const TwoKeyDecl& decl, PageMaker maker) {
+    return {&decl.page, &decl.second, maker};
+}
+
 // The usual rules of a two-key Calculate.
 namespace rules {
 // A chosen pair computes; the dependent list's item 0 writes the no-selection text;

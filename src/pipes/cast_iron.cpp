@@ -153,8 +153,10 @@ private:
     platform::TLabel* diameter_ = nullptr;
 };
 
+platform::TabcPage* MakeCastIronPipePage(pages::Shell shell) { return new CastIronPipePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeCastIronPipePage(pages::Shell shell) { return new CastIronPipePage(shell); }
+const pages::PageDescription kCastIronPipePage = pages::Describe(kDecl, MakeCastIronPipePage);
 
 }  // namespace pipes

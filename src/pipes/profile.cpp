@@ -220,11 +220,14 @@ private:
     platform::TSpeedButton* button_ = nullptr;
 };
 
-}  // namespace
-
 platform::TabcPage* MakeSquareProfilePipePage(pages::Shell shell) { return new ProfilePipePage(kSquare, shell); }
 platform::TabcPage* MakeRectangularProfilePipePage(pages::Shell shell) {
     return new ProfilePipePage(kRectangular, shell);
 }
+
+}  // namespace
+
+const pages::PageDescription kSquareProfilePipePage = pages::Describe(kSquare.two, MakeSquareProfilePipePage);
+const pages::PageDescription kRectangularProfilePipePage = pages::Describe(kRectangular.two, MakeRectangularProfilePipePage);
 
 }  // namespace pipes

@@ -127,8 +127,10 @@ private:
     platform::TLabel* readOut_ = nullptr;
 };
 
+platform::TabcPage* MakeWaterGasPipePage(pages::Shell shell) { return new WaterGasPipePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeWaterGasPipePage(pages::Shell shell) { return new WaterGasPipePage(shell); }
+const pages::PageDescription kWaterGasPipePage = pages::Describe(kDecl, MakeWaterGasPipePage);
 
 }  // namespace pipes

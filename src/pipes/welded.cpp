@@ -159,9 +159,12 @@ private:
     platform::TCheckBox* CheckBox2 = nullptr;
 };
 
-}  // namespace
-
 platform::TabcPage* MakeSpiralSeamPipePage(pages::Shell shell) { return new SpiralSeamPipePage(shell); }
 platform::TabcPage* MakeStraightSeamPipePage(pages::Shell shell) { return new WeldedPipePage(kStraight, shell); }
+
+}  // namespace
+
+const pages::PageDescription kSpiralSeamPipePage = pages::Describe(kSpiral, MakeSpiralSeamPipePage);
+const pages::PageDescription kStraightSeamPipePage = pages::Describe(kStraight, MakeStraightSeamPipePage);
 
 }  // namespace pipes

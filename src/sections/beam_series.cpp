@@ -87,6 +87,12 @@ void BeamSeriesPage::RadioGroup3Click() {
     platform::FireClick(clear_);
 }
 
+namespace {
+
 platform::TabcPage* MakeBeamSeriesPage(pages::Shell shell) { return new BeamSeriesPage(shell); }
+
+}  // namespace
+
+const pages::PageDescription kBeamSeriesPage = pages::Describe(kDecl, MakeBeamSeriesPage);
 
 }  // namespace sections

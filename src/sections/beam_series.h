@@ -32,6 +32,6 @@ private:
     platform::TRadioGroup* series_ = nullptr;
 };
 
-platform::TabcPage* MakeBeamSeriesPage(pages::Shell shell);  // abcPage3
+extern const pages::PageDescription kBeamSeriesPage;  // abcPage3
 
 }  // namespace sections

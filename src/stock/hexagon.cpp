@@ -51,8 +51,10 @@ protected:
     }
 };
 
+platform::TabcPage* MakeHexagonBarPage(pages::Shell shell) { return new HexagonBarPage(kHexagon, shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeHexagonBarPage(pages::Shell shell) { return new HexagonBarPage(kHexagon, shell); }
+const pages::PageDescription kHexagonBarPage = pages::Describe(kHexagon, MakeHexagonBarPage);
 
 }  // namespace stock

@@ -78,8 +78,10 @@ private:
     }
 };
 
+platform::TabcPage* MakeNailsPage(pages::Shell shell) { return new NailsPage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeNailsPage(pages::Shell shell) { return new NailsPage(shell); }
+const pages::PageDescription kNailsPage = pages::Describe(kDecl, MakeNailsPage);
 
 }  // namespace stock

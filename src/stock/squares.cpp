@@ -117,9 +117,12 @@ private:
     platform::TLabel* note_ = nullptr;
 };
 
-}  // namespace
-
 platform::TabcPage* MakeOrdinarySquarePage(pages::Shell shell) { return new SquarePage(kOrdinary, shell); }
 platform::TabcPage* MakeCalibratedSquarePage(pages::Shell shell) { return new SquarePage(kCalibrated, shell); }
+
+}  // namespace
+
+const pages::PageDescription kOrdinarySquarePage = pages::Describe(kOrdinary.calc, MakeOrdinarySquarePage);
+const pages::PageDescription kCalibratedSquarePage = pages::Describe(kCalibrated.calc, MakeCalibratedSquarePage);
 
 }  // namespace stock

@@ -104,6 +104,12 @@ pages::Outcome StripOutcome(int width, int thickness, calc::TCalcMode mode) {
     return mode == calc::TCalcMode::cmQuantityByMass ? Outcome::NoSelection : Outcome::Nothing;
 }
 
+namespace {
+
 platform::TabcPage* MakeStripPage(pages::Shell shell) { return new StripPage(shell); }
+
+}  // namespace
+
+const pages::PageDescription kStripPage = pages::Describe(kDecl, MakeStripPage);
 
 }  // namespace stock

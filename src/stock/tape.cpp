@@ -134,8 +134,10 @@ private:
     TLabel* locked_ = nullptr;
 };
 
+platform::TabcPage* MakeTapePage(pages::Shell shell) { return new TapePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeTapePage(pages::Shell shell) { return new TapePage(shell); }
+const pages::PageDescription kTapePage = pages::Describe(kDecl, MakeTapePage);
 
 }  // namespace stock

@@ -136,8 +136,10 @@ private:
     TButton* areaButton_ = nullptr;
 };
 
+platform::TabcPage* MakeTinPlatePage(pages::Shell shell) { return new TinPlatePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeTinPlatePage(pages::Shell shell) { return new TinPlatePage(shell); }
+const pages::PageDescription kTinPlatePage = pages::Describe(kDecl, MakeTinPlatePage);
 
 }  // namespace stock

@@ -173,8 +173,10 @@ private:
     TButton* Button77 = nullptr;
 };
 
+platform::TabcPage* MakeSeamlessPipePage(pages::Shell shell) { return new SeamlessPipePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeSeamlessPipePage(pages::Shell shell) { return new SeamlessPipePage(shell); }
+const pages::PageDescription kSeamlessPipePage = {&kDecl, &kWallList, MakeSeamlessPipePage};
 
 }  // namespace pipes::seamless
