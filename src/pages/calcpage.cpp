@@ -282,11 +282,30 @@ void OneKeyPage::Clear() {
 
 TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, PageShape::TwoKeys), two_(decl) {}
 
+QStringList TwoKeyPage::firstItems() const {
+    QStringList items;
+    for (const calc::TGridRow& row : grid()) items << U(row.item);
+    return items;
+}
+
+bool TwoKeyPage::isRow(int first) const { return calc::RowAt(grid(), first) != nullptr; }
+
+QStringList TwoKeyPage::rowItems(int first) const {
+    QStringList items;
+    if (const calc::TGridRow* row = calc::RowAt(grid(), first))
+        for (const calc::TMassRow& cell : row->cells) items << U(cell.item);
+    return items;
+}
+
+const calc::TMassRow* TwoKeyPage::cellAt(int first, int second) const {
+    const calc::TGridRow* row = calc::RowAt(grid(), first);
+    return row ? calc::RowAt(row->cells, second) : nullptr;
+}
+
 void TwoKeyPage::buildLists() {
-    QStringList firstItems{U(page_.noSelectionItem)};
-    for (const calc::TGridRow& row : grid()) firstItems << U(row.item);
     firstLabel_ = LabelAt(page_.list.label, page_.list.labelText, this, layout::kListLabel);
-    first_ = new TComboBox(U(page_.list.name), U(page_.list.text), firstItems, this, layout::kList);
+    first_ = new TComboBox(U(page_.list.name), U(page_.list.text), QStringList{U(page_.noSelectionItem)} + firstItems(),
+                           this, layout::kList);
     secondLabel_ = LabelAt(two_.second.label, two_.second.labelText, this, layout::kSecondLabel);
     QStringList secondItems;
     if (two_.secondStartItem) secondItems << U(two_.secondStartItem);
@@ -301,24 +320,21 @@ void TwoKeyPage::Refill() {
     ResetList(second_, two_.refill.reset);
     if (two_.refill.clearsResult) result_->setText(QString());
     const int k = first_->itemIndex();
-    const calc::TGridRow* row = calc::RowAt(grid(), k);
-    if (!row && !(k == 0 && two_.refill.onNoSelectionItem)) return;
-    FillSecond(row);
+    if (!isRow(k) && !(k == 0 && two_.refill.onNoSelectionItem)) return;
+    FillSecond(k);
 }
 
-void TwoKeyPage::FillSecond(const calc::TGridRow* row) {
+void TwoKeyPage::FillSecond(int first) {
     second_->emptyItems();
     second_->appendItem(U(two_.secondNoSelectionItem));
-    if (row)
-        for (const calc::TMassRow& cell : row->cells) second_->appendItem(U(cell.item));
+    for (const QString& item : rowItems(first)) second_->appendItem(item);
 }
 
 void TwoKeyPage::Calculate() {
     const int k = first_->itemIndex();
     if (k == 0 && two_.noFirst.handled) return NoFirstKeyChosen(second_, two_.noFirst.second, two_.noFirst.warns);
     const int t = second_->itemIndex();
-    const calc::TGridRow* row = calc::RowAt(grid(), k);
-    const calc::TMassRow* cell = row ? calc::RowAt(row->cells, t) : nullptr;
+    const calc::TMassRow* cell = cellAt(k, t);
     const Outcome outcome = two_.rule(k, t, grid(), mode());
     // A rule can only compute a pair the grid holds.
     WriteResult(outcome == Outcome::Compute && !cell ? Outcome::Nothing : outcome, cell);

@@ -312,9 +312,15 @@ protected:
     void Clear() override;
     void Refill();
     // The dependent list's items after a refill: its no-selection item, then the row's.
-    void FillSecond(const calc::TGridRow* row);
+    void FillSecond(int first);
     // The grid the lists and Calculate go by; a page with kinds switches it.
     virtual calc::TMassGrid grid() const { return two_.grid; }
+    // What the lists offer and what a pair computes, read from the grid; a page
+    // whose table has another shape reads its own.
+    virtual QStringList firstItems() const;
+    virtual bool isRow(int first) const;
+    virtual QStringList rowItems(int first) const;
+    virtual const calc::TMassRow* cellAt(int first, int second) const;
 
     const TwoKeyDecl& two_;
     platform::TComboBox* second_ = nullptr;

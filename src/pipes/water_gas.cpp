@@ -95,7 +95,7 @@ private:
         const calc::TGridRow* row = firstRow();
         if (b == 0) readOut_->setCaption(QStringLiteral("0"));
         if (row) readOut_->setCaption(U(kWaterGasOuterDiameters[b - 1]));
-        FillSecond(row);
+        FillSecond(b);
         CheckBox1->setChecked(false);
         CheckBox1->setEnabled(false);
     }

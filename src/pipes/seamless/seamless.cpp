@@ -11,7 +11,6 @@ namespace pipes::seamless {
 namespace {
 
 using platform::TButton;
-using platform::TComboBox;
 using platform::TLabel;
 using platform::U;
 
@@ -39,20 +38,41 @@ constexpr pages::Place kPlaces[] = {
     {"Button70", {264, 336, 75, 25}},
 };
 
-const pages::PageDecl kDecl = {
-    .name = "abcPage35",
-    .statusTitle = "Текущий расчет: Труба стальная бесшовная",
-    .list = {"ComboBox44", "Не выбрано", "Label194", "Наружний диаметр"},
-    .mode = {"RadioGroup34"},
-    .quantity = {"Edit68", "Label198", "Label199"},
-    .result = {"Edit69", "Label200", "Label201", "GroupBox35"},
-    .calculate = {"Button69", "&Расчитать"},
-    .clear = {"Button70", "&Очистить"},
-    .noSelectionText = "Нет выбора",
-    .places = kPlaces,
+constexpr pages::LabelDecl kLabels[] = {{"Label195", "мм."}, {"Label197", "мм."}};
+
+// The walls are the diameters' own table, not a TMassGrid: the page reads it itself.
+pages::Outcome WallRule(int first, int second, calc::TMassGrid) {
+    const TDiameterRow* row = DiameterAt(first);
+    if (!row) return pages::Outcome::Nothing;
+    if (second == 0) return pages::Outcome::NoSelection;
+    // No wall selected, or an offered wall without figures: nothing to write.
+    const TOfferedWall* wall = WallAt(*row, second);
+    return wall && wall->values ? pages::Outcome::Compute : pages::Outcome::Nothing;
+}
+
+const pages::TwoKeyDecl kDecl = {
+    .page =
+        {
+            .name = "abcPage35",
+            .statusTitle = "Текущий расчет: Труба стальная бесшовная",
+            .list = {"ComboBox44", "Не выбрано", "Label194", "Наружний диаметр"},
+            .mode = {"RadioGroup34"},
+            .quantity = {"Edit68", "Label198", "Label199"},
+            .result = {"Edit69", "Label200", "Label201", "GroupBox35"},
+            .calculate = {"Button69", "&Расчитать"},
+            .clear = {"Button70", "&Очистить"},
+            .noSelectionText = "Нет выбора",
+            .labels = kLabels,
+            .places = kPlaces,
+        },
+    .second = {"ComboBox45", "Не выбрано", "Label196", "Толщина стенки"},
+    .grid = {},
+    .rule = WallRule,
+    // Typed text (no diameter) keeps the wall items.
+    .refill = {.reset = pages::IndexReset, .clearsResult = true, .onNoSelectionItem = true},
+    .clear = {pages::IndexReset, pages::IndexReset},
+    .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
 };
-constexpr pages::ListDecl kWallList = {"ComboBox45", "Не выбрано", "Label196", "Толщина стенки"};
-constexpr const char* kWallNoSelectionItem = "Нет выбора";
 
 struct NoteLines {
     const char* first;
@@ -68,27 +88,11 @@ constexpr NoteLines kCooperationNote = {"Применяют в договорн�
 constexpr QRect kNoteSecond{96, 192, 149, 13};
 constexpr int kItemGap = 8;  // between the mode items' captions and the button in the group
 
-class SeamlessPipePage : public pages::TCalcPage {
+class SeamlessPipePage : public pages::TwoKeyPage {
 public:
-    explicit SeamlessPipePage(pages::Shell shell) : TCalcPage(kDecl, shell, pages::PageShape::TwoKeys) {}
-    const pages::ListDecl* secondDecl() const override { return &kWallList; }
+    explicit SeamlessPipePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void buildLists() override {
-        firstLabel_ = new TLabel(U(kDecl.list.label), U(kDecl.list.labelText), this);
-        QStringList diameters{U(kDecl.noSelectionItem)};
-        for (const TDiameterRow& row : kSeamlessPipes) diameters << U(row.item);
-        first_ = new TComboBox(U(kDecl.list.name), U(kDecl.list.text), diameters, this);
-        new TLabel(QStringLiteral("Label195"), QStringLiteral("мм."), this);
-
-        new TLabel(U(kWallList.label), U(kWallList.labelText), this);
-        walls_ = new TComboBox(U(kWallList.name), U(kWallList.text), {QStringLiteral("Не выбрано")}, this);
-        new TLabel(QStringLiteral("Label197"), QStringLiteral("мм."), this);
-
-        first_->onChange = [this] { ComboBox44Change(); };
-        walls_->onChange = [this] { ComboBox45Change(); };
-    }
-
     void buildExtras() override {
         noteHeading_ = new TLabel(QStringLiteral("Label49"), QStringLiteral("Примечание:"), this);
         noteHeading_->setColour(Qt::red, true);
@@ -99,6 +103,8 @@ protected:
         Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this);
         Button77->raise();
         Button77->onClick = [this] { Button77Click(); };
+        first_->onChange = [this] { ComboBox44Change(); };
+        second_->onChange = [this] { ResetInputs(); };  // ComboBox45Change
     }
 
     // The mode items' captions stop short of the button in their frame.
@@ -107,46 +113,37 @@ protected:
             mode_->item(i)->setMaximumWidth(Button77->x() - mode_->x() - kItemGap - mode_->item(i)->x());
     }
 
-    // The diameter change: footnote, result, wall index 0, then the wall list of
-    // the diameter. Typed text (no diameter) keeps the wall items.
+    QStringList firstItems() const override {
+        QStringList items;
+        for (const TDiameterRow& row : kSeamlessPipes) items << U(row.item);
+        return items;
+    }
+    bool isRow(int first) const override { return DiameterAt(first) != nullptr; }
+    QStringList rowItems(int first) const override {
+        QStringList items;
+        if (const TDiameterRow* row = DiameterAt(first))
+            for (const TOfferedWall& wall : row->walls) items << U(wall.item);
+        return items;
+    }
+    const calc::TMassRow* cellAt(int first, int second) const override {
+        const TDiameterRow* row = DiameterAt(first);
+        const TOfferedWall* wall = row ? WallAt(*row, second) : nullptr;
+        return wall && wall->values ? &*wall->values : nullptr;
+    }
+
+    // The diameter's footnote, then the refill of its walls.
     void ComboBox44Change() {
-        const int k = first_->itemIndex();
-        const TDiameterRow* row = DiameterAt(k);
+        const TDiameterRow* row = DiameterAt(first_->itemIndex());
         const NoteLines& note = row && row->note == Footnote::Cooperation ? kCooperationNote : kBracketsNote;
         noteSecond_->setCaption(U(note.second));
         noteFirst_->setCaption(U(note.first));
-        result_->setText(QString());
-        walls_->setItemIndex(0);
-        if (k < 0 || (k > 0 && !row)) return;
-        walls_->emptyItems();
-        walls_->appendItem(U(kWallNoSelectionItem));
-        if (row)
-            for (const TOfferedWall& wall : row->walls) walls_->appendItem(U(wall.item));
-    }
-
-    void ComboBox45Change() { ResetInputs(); }
-
-    void Calculate() override {
-        const int k = first_->itemIndex();
-        if (k == 0) return NoFirstKeyChosen(walls_, pages::IndexReset, true);
-        const TDiameterRow* row = DiameterAt(k);
-        if (!row) return;
-        const int j = walls_->itemIndex();
-        if (j == 0) {
-            WriteResult(pages::Outcome::NoSelection, nullptr);
-            return;
-        }
-        // No wall selected, or an offered wall without figures: nothing to write.
-        const TOfferedWall* wall = WallAt(*row, j);
-        if (wall && wall->values) WriteResult(pages::Outcome::Compute, &*wall->values);
+        Refill();
     }
 
     void Clear() override {
         noteFirst_->setCaption(QString());
         noteSecond_->setCaption(QString());
-        first_->setItemIndex(0);
-        walls_->setItemIndex(0);
-        ResetInputs();
+        TwoKeyPage::Clear();
     }
 
 private:
@@ -166,7 +163,6 @@ private:
         return box;
     }
 
-    TComboBox* walls_ = nullptr;
     TLabel* noteHeading_ = nullptr;
     TLabel* noteFirst_ = nullptr;
     TLabel* noteSecond_ = nullptr;
@@ -177,6 +173,6 @@ platform::TabcPage* MakeSeamlessPipePage(pages::Shell shell) { return new Seamle
 
 }  // namespace
 
-const pages::PageDescription kSeamlessPipePage = {&kDecl, &kWallList, MakeSeamlessPipePage};
+const pages::PageDescription kSeamlessPipePage = pages::Describe(kDecl, MakeSeamlessPipePage);
 
 }  // namespace pipes::seamless
