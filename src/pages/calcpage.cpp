@@ -78,6 +78,7 @@ calc::TCalcMode TCalcPage::mode() const {
 }
 
 void TCalcPage::build() {
+    buildLeading();
     const ModeTexts& start = (*page_.captions)[0];
     if (page_.mode.name)
         mode_ = new TRadioGroup(U(page_.mode.name), U(page_.mode.caption),

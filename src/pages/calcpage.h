@@ -176,6 +176,8 @@ protected:
     // then show the warning box if the page has one for this.
     void NoFirstKeyChosen(platform::TComboBox* second, ListReset reset, bool warns);
     void build() override;
+    // Controls that head the page and its tab order, made before the page roles.
+    virtual void buildLeading() {}
     virtual void buildLists() = 0;
     // The page's own controls, made after the page roles and before the places are read.
     virtual void buildExtras() {}

@@ -98,13 +98,11 @@ public:
     explicit CastIronPipePage(pages::Shell shell) : PipePage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        // Made first, so that it heads the tab order as it heads the page.
+    void buildLeading() override {
         QStringList kinds;
         for (const Kind& k : kKinds) kinds << U(k.item);
         RadioGroup37 = new platform::TRadioGroup(QStringLiteral("RadioGroup37"), U("Труба чугунная"), kinds, this);
         RadioGroup37->onClick = [this] { RadioGroup37Click(); };
-        PipePage::build();
     }
     void buildExtras() override {
         first_->emptyItems();

@@ -59,15 +59,13 @@ const pages::OneKeyDecl kDecl = {
 
 BeamSeriesPage::BeamSeriesPage(pages::Shell shell) : OneKeyPage(kDecl, shell) {}
 
-void BeamSeriesPage::build() {
-    // Built first so that the tab order runs from the series to the buttons.
+// Made first so that the tab order runs from the series to the buttons.
+void BeamSeriesPage::buildLeading() {
     QStringList items;
     for (const BeamSeries& s : kBeamSeries) items << U(s.item);
     series_ = new platform::TRadioGroup(QStringLiteral("RadioGroup3"), U("СТО АСЧМ 20-93"), items, this,
                                         kSeriesGroup);
     series_->onClick = [this] { RadioGroup3Click(); };
-
-    OneKeyPage::build();
 }
 
 const BeamSeries& BeamSeriesPage::series() const {

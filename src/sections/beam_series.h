@@ -21,7 +21,7 @@ public:
     explicit BeamSeriesPage(pages::Shell shell);
 
 protected:
-    void build() override;
+    void buildLeading() override;
     calc::TMassTable table() const override;
     QString statusTitle() const override;
 
