@@ -88,10 +88,10 @@ constexpr pages::Place kSpiralPlaces[] = {
 constexpr const char* kSpiralTabOrder[] = {"RadioGroup35", "ComboBox46", "ComboBox47", "Edit70",
                                            "GroupBox36",   "Button71",   "Button72"};
 
-const pages::TwoKeyDecl kSpiral = WeldedTwoKey({"abcPage36", "Текущий расчет: Труба электросварная со спиральным швом", "RadioGroup35",
-                         "ComboBox46", "Label202", "ComboBox47", "Label203", {"Edit70", "Label206", "Label207"},
-                         {"Edit71", "Label208", "Label209", "GroupBox36"}, "Button71", "Button72", kSpiralSeamPipes,
-                         kSpiralLabels, kSpiralPlaces, kSpiralTabOrder});
+const pages::TwoKeyDecl kSpiral = WeldedTwoKey({
+    "abcPage36", "Текущий расчет: Труба электросварная со спиральным швом", "RadioGroup35", "ComboBox46", "Label202",
+    "ComboBox47", "Label203", {"Edit70", "Label206", "Label207"}, {"Edit71", "Label208", "Label209", "GroupBox36"},
+    "Button71", "Button72", kSpiralSeamPipes, kSpiralLabels, kSpiralPlaces, kSpiralTabOrder});
 
 // ---- Straight seam
 
@@ -111,10 +111,10 @@ constexpr pages::Place kStraightPlaces[] = {
 constexpr const char* kStraightTabOrder[] = {"Button73",   "Button74",   "GroupBox37",  "Edit73",
                                              "ComboBox48", "ComboBox49", "RadioGroup36"};
 
-const pages::TwoKeyDecl kStraight = WeldedTwoKey({"abcPage37", "Текущий расчет: Труба элетросварная прямошовная", "RadioGroup36", "ComboBox48",
-                         "Label216", "ComboBox49", "Label217", {"Edit73", "Label213", "Label212"},
-                         {"Edit72", "Label210", "Label211", "GroupBox37"}, "Button74", "Button73", kStraightSeamPipes,
-                         kStraightLabels, kStraightPlaces, kStraightTabOrder});
+const pages::TwoKeyDecl kStraight = WeldedTwoKey({
+    "abcPage37", "Текущий расчет: Труба элетросварная прямошовная", "RadioGroup36", "ComboBox48", "Label216",
+    "ComboBox49", "Label217", {"Edit73", "Label213", "Label212"}, {"Edit72", "Label210", "Label211", "GroupBox37"},
+    "Button74", "Button73", kStraightSeamPipes, kStraightLabels, kStraightPlaces, kStraightTabOrder});
 
 // A new diameter, or a new wall, starts the quantity over.
 class WeldedPipePage : public PipePage {

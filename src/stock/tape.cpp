@@ -23,6 +23,8 @@
 //   a width, a thickness    kg per metre | metres per kg
 #include "stock/tape.h"
 
+#include <utility>
+
 #include "platform/clicklabel.h"
 #include "platform/text.h"
 #include "stock/tape_tables.h"
@@ -97,18 +99,17 @@ public:
 
 protected:
     void buildExtras() override {
-        pages::LabelAt("Label235", "Настоящий стандарт распространяется на стальную ленту ", this, {})
-            ->setColour(Qt::red, true);
-        pages::LabelAt("Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм", this, {})
-            ->setColour(Qt::red, true);
-        pages::LabelAt("Label243", "Пример обозначения:", this, {});
+        for (auto [name, text] : {std::pair{"Label235", "Настоящий стандарт распространяется на стальную ленту "},
+                                  std::pair{"Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм"}})
+            (new TLabel(U(name), U(text), this))->setColour(Qt::red, true);
+        new TLabel(QStringLiteral("Label243"), U("Пример обозначения:"), this);
         example_ = new platform::TClickLabel(QStringLiteral("Label244"), U("Лента 3,5 х 50 БСт2пс"), this);
         example_->setColour(Qt::red);
         example_->setCursor(Qt::PointingHandCursor);
         example_->setToolTip(U("Расшифровать обозначения"));
         example_->setStatusTip(U("Расшифровать обозначения"));
         example_->onClick = [this] { Label244Click(); };
-        locked_ = pages::LabelAt("Label245", "Расчет невозможен. Отмена режима-\"Очистить\"", this, {});
+        locked_ = new TLabel(QStringLiteral("Label245"), U("Расчет невозможен. Отмена режима-\"Очистить\""), this);
         locked_->setColour(Qt::blue, true);
         locked_->hide();
 

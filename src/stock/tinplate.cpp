@@ -29,6 +29,7 @@ namespace {
 using platform::TButton;
 using platform::TEdit;
 using platform::TGroupBox;
+using platform::TLabel;
 using platform::U;
 
 constexpr pages::ModeTexts kSheetTexts = {"Количество листов", "шт.", "Масса ", "килограммы"};
@@ -82,12 +83,12 @@ public:
 
 protected:
     void buildExtras() override {
-        pages::LabelAt("Label137", "мм.", this, {});
+        new TLabel(QStringLiteral("Label137"), U("мм."), this);
         auto* areaFrame = new TGroupBox(QStringLiteral("GroupBox26"), U("Расчет площади :"), this);
-        pages::LabelAt("Label144", "Площадь", areaFrame, {});
+        new TLabel(QStringLiteral("Label144"), U("Площадь"), areaFrame);
         area_ = new TEdit(QStringLiteral("Edit51"), QString(), areaFrame);
         area_->setReadOnly(true);
-        pages::LabelAt("Label142", "кв.метры", areaFrame, {});
+        new TLabel(QStringLiteral("Label142"), U("кв.метры"), areaFrame);
         areaButton_ = new TButton(QStringLiteral("Button53"), U("&Площадь"), areaFrame);
         areaButton_->hide();
         areaButton_->onClick = [this] { Button53Click(); };
