@@ -121,7 +121,12 @@ void TCalcPage::build() {
 
     for (const LabelDecl& l : page_.labels) {
         auto* label = new TLabel(U(l.name), U(l.caption), this);
-        if (l.red) label->setColour(Qt::red);
+        switch (l.ink) {
+        case Ink::Plain: break;
+        case Ink::Red: label->setColour(Qt::red); break;
+        case Ink::RedUnderlined: label->setColour(Qt::red, true); break;
+        case Ink::BlueUnderlined: label->setColour(Qt::blue, true); break;
+        }
     }
     buildExtras();
     ApplyPlaces();

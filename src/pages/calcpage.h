@@ -112,11 +112,14 @@ constexpr Place Below(const char* name, const char* of, int gap, int right = 0) 
 }
 constexpr Place Middle(const char* name, const char* of, QRect least) { return {name, least, Relation::Middle, of}; }
 
+// How a label of the page's own is drawn.
+enum class Ink { Plain, Red, RedUnderlined, BlueUnderlined };
+
 // A label of the page's own beyond the page roles: units, notes, read-out captions.
 struct LabelDecl {
     const char* name;
     const char* caption;
-    bool red = false;
+    Ink ink = Ink::Plain;
 };
 
 // The order in which a mode switch runs CaptionSwap and Clear (through its button).

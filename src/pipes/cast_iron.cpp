@@ -48,9 +48,9 @@ constexpr const char* kStartBores[] = {"Не выбрано", "65", "100", "150"
 constexpr pages::LabelDecl kLabels[] = {
     {"Label219", "мм."},
     {"Label221", "мм."},
-    {"Label229", "Наружний диаметр", true},
+    {"Label229", "Наружний диаметр", pages::Ink::Red},
     {"Label231", "0.0"},
-    {"Label230", "мм.", true},
+    {"Label230", "мм.", pages::Ink::Red},
 };
 
 // The kind group is 7 px wider than its place, into the gap before the mode group:

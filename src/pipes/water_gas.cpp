@@ -30,9 +30,9 @@ using platform::U;
 constexpr pages::LabelDecl kLabels[] = {
     {"Label187", "мм."},
     {"Label189", "мм."},
-    {"Label226", "Наружний диаметр", true},
+    {"Label226", "Наружний диаметр", pages::Ink::Red},
     {"Label228", "0"},
-    {"Label227", "мм.", true},
+    {"Label227", "мм.", pages::Ink::Red},
 };
 
 // The page's places, but for the keep box, a pixel higher: at its place its

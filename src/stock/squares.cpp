@@ -14,7 +14,6 @@ using platform::U;
 // of the size picked last.
 struct SquareDecl {
     pages::OneKeyDecl calc;
-    const char* noteHeading;
     const char* note;
     bool clearResetsNote;
 };
@@ -23,6 +22,14 @@ constexpr const char* kNoChoiceNote = "Не сделан выбор";
 
 // The note takes a row under the list; the result frame moves down to make room.
 constexpr int kNoteGap = 6;
+constexpr pages::LabelDecl kOrdinaryLabels[] = {
+    {"Label134", "Примечание:", pages::Ink::RedUnderlined},
+    {"Label135", kNoChoiceNote},
+};
+constexpr pages::LabelDecl kCalibratedLabels[] = {
+    {"Label151", "Примечание:", pages::Ink::RedUnderlined},
+    {"Label150", kNoChoiceNote},
+};
 constexpr pages::Place kOrdinaryPlaces[] = {
     pages::Below("Label134", "ComboBox31", kNoteGap),
     pages::Beside("Label135", "Label134", kNoteGap),
@@ -48,6 +55,7 @@ const SquareDecl kOrdinary = {
                     .calculate = {"Button49", "&Расчет"},
                     .clear = {"Button50", "&Очистить"},
                     .noSelectionText = "Не выбрано",
+                    .labels = kOrdinaryLabels,
                     .places = kOrdinaryPlaces,
                 },
             .table = kOrdinarySquares,
@@ -55,7 +63,6 @@ const SquareDecl kOrdinary = {
             .clearList = pages::TextReset("Не выбрано"),
             .listChange = pages::ListChange::ClearResult,
         },
-    .noteHeading = "Label134",
     .note = "Label135",
     .clearResetsNote = true,
 };
@@ -75,6 +82,7 @@ const SquareDecl kCalibrated = {
                     .calculate = {"Button54", "&Расчет"},
                     .clear = {"Button55", "&Очистить"},
                     .noSelectionText = "Не выбрано",
+                    .labels = kCalibratedLabels,
                     .places = kCalibratedPlaces,
                 },
             .table = kCalibratedSquares,
@@ -82,7 +90,6 @@ const SquareDecl kCalibrated = {
             .clearList = pages::TextReset("Не выбрано"),
             .listChange = pages::ListChange::Nothing,
         },
-    .noteHeading = "Label151",
     .note = "Label150",
     .clearResetsNote = false,
 };
@@ -93,9 +100,7 @@ public:
 
 protected:
     void buildExtras() override {
-        auto* heading = new platform::TLabel(U(square_.noteHeading), U("Примечание:"), this);
-        heading->setColour(Qt::red, true);
-        note_ = new platform::TLabel(U(square_.note), U(kNoChoiceNote), this);
+        note_ = label(square_.note);
         first_->onClick = [this] { ComboBoxClick(); };
     }
 

@@ -23,8 +23,6 @@
 //   a width, a thickness    kg per metre | metres per kg
 #include "stock/tape.h"
 
-#include <utility>
-
 #include "platform/clicklabel.h"
 #include "platform/text.h"
 #include "stock/tape_tables.h"
@@ -40,6 +38,13 @@ constexpr pages::ModeCaptions kTapeCaptions = {{
     {"Длина, в метрах", nullptr, "Масса, в килограммах", nullptr},
     {"Масса, в килограммах", nullptr, "Длина, в метрах", nullptr},
 }};
+
+constexpr pages::LabelDecl kLabels[] = {
+    {"Label235", "Настоящий стандарт распространяется на стальную ленту ", pages::Ink::RedUnderlined},
+    {"Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм", pages::Ink::RedUnderlined},
+    {"Label243", "Пример обозначения:"},
+    {"Label245", "Расчет невозможен. Отмена режима-\"Очистить\"", pages::Ink::BlueUnderlined},  // while locked
+};
 
 // The frame's title stands above its border here, not in it: the result caption
 // and field sit 4 pixels lower than on other pages to clear the border.
@@ -81,6 +86,7 @@ const pages::TwoKeyDecl kDecl = {
             .clear = {"Button5", "Очистить"},
             .noSelectionText = "Нет выбора",
             .captions = &kTapeCaptions,
+            .labels = kLabels,
             .places = kPlaces,
             .tabOrder = kTabOrder,
         },
@@ -99,18 +105,13 @@ public:
 
 protected:
     void buildExtras() override {
-        for (auto [name, text] : {std::pair{"Label235", "Настоящий стандарт распространяется на стальную ленту "},
-                                  std::pair{"Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм"}})
-            (new TLabel(U(name), U(text), this))->setColour(Qt::red, true);
-        new TLabel(QStringLiteral("Label243"), U("Пример обозначения:"), this);
         example_ = new platform::TClickLabel(QStringLiteral("Label244"), U("Лента 3,5 х 50 БСт2пс"), this);
         example_->setColour(Qt::red);
         example_->setCursor(Qt::PointingHandCursor);
         example_->setToolTip(U("Расшифровать обозначения"));
         example_->setStatusTip(U("Расшифровать обозначения"));
         example_->onClick = [this] { Label244Click(); };
-        locked_ = new TLabel(QStringLiteral("Label245"), U("Расчет невозможен. Отмена режима-\"Очистить\""), this);
-        locked_->setColour(Qt::blue, true);
+        locked_ = label("Label245");
         locked_->hide();
 
         quantity_->onEnter = [this] { quantity_->setText(QString()); };  // Edit77Enter

@@ -38,7 +38,23 @@ constexpr pages::Place kPlaces[] = {
     {"Button70", {264, 336, 75, 25}},
 };
 
-constexpr pages::LabelDecl kLabels[] = {{"Label195", "мм."}, {"Label197", "мм."}};
+// The two footnotes under the lists.
+struct NoteLines {
+    const char* first;
+    const char* second;
+};
+constexpr NoteLines kBracketsNote = {"Размеры труб, взятые в скобки, при проектировании нового",
+                                     "оборудования не применять."};
+// One word runs on from the first line into the second.
+constexpr NoteLines kCooperationNote = {"Применяют в договорно-правовых отношениях по экономиче",
+                                        "скому сотрудничеству"};
+
+constexpr pages::LabelDecl kLabels[] = {
+    {"Label195", "мм."},
+    {"Label197", "мм."},
+    {"Label49", "Примечание:", pages::Ink::RedUnderlined},
+    {"Label123", kBracketsNote.first},
+};
 
 // The walls are the diameters' own table, not a TMassGrid: the page reads it itself.
 pages::Outcome WallRule(int first, int second, calc::TMassGrid) {
@@ -74,16 +90,6 @@ const pages::TwoKeyDecl kDecl = {
     .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
 };
 
-struct NoteLines {
-    const char* first;
-    const char* second;
-};
-constexpr NoteLines kBracketsNote = {"Размеры труб, взятые в скобки, при проектировании нового",
-                                     "оборудования не применять."};
-// One word runs on from the first line into the second.
-constexpr NoteLines kCooperationNote = {"Применяют в договорно-правовых отношениях по экономиче",
-                                        "скому сотрудничеству"};
-
 // The second note line's text is centred in its own box, made with the label.
 constexpr QRect kNoteSecond{96, 192, 149, 13};
 constexpr int kItemGap = 8;  // between the mode items' captions and the button in the group
@@ -94,9 +100,7 @@ public:
 
 protected:
     void buildExtras() override {
-        noteHeading_ = new TLabel(QStringLiteral("Label49"), QStringLiteral("Примечание:"), this);
-        noteHeading_->setColour(Qt::red, true);
-        noteFirst_ = new TLabel(QStringLiteral("Label123"), U(kBracketsNote.first), this);
+        noteFirst_ = label("Label123");
         noteSecond_ = new TLabel(QStringLiteral("Label232"), U(kBracketsNote.second), this, SecondLineBox());
         noteSecond_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // A child of the page, made last so that it is last in tab order.
@@ -163,7 +167,6 @@ private:
         return box;
     }
 
-    TLabel* noteHeading_ = nullptr;
     TLabel* noteFirst_ = nullptr;
     TLabel* noteSecond_ = nullptr;
     TButton* Button77 = nullptr;
