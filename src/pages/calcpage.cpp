@@ -22,7 +22,8 @@ namespace {
 
 using platform::U;
 
-// The shared layout of the page roles, in logical pixels of the 353 x 377 page.
+// The shared layout of the page roles, in logical pixels of the 353 x 377 page;
+// a page's place table overrides it.
 namespace layout {
 constexpr QRect kMode{16, 12, 321, 81};
 constexpr QPoint kListLabel{16, 104};
