@@ -102,14 +102,14 @@ platform::TabcPage* TForm5::page(const QString& name) const {
     const auto it = pages_.find(name);
     if (it != pages_.end()) return it->second;
     for (std::size_t i = 0; i < app::kPageLinks.size(); ++i)
-        if (app::kPageLinks[i].make && name == QLatin1String(app::kPageLinks[i].page)) return makePage(i);
+        if (app::kPageLinks[i].description && name == QLatin1String(app::kPageLinks[i].page)) return makePage(i);
     return nullptr;
 }
 
 // Into the frame, and into the link that shows it.
 platform::TabcPage* TForm5::makePage(std::size_t link) const {
     const app::PageLink& l = app::kPageLinks[link];
-    platform::TabcPage* made = l.make(pages::Shell{StatusBar1, BUMessageBox1});
+    platform::TabcPage* made = l.description->make(pages::Shell{StatusBar1, BUMessageBox1, Form1});
     abcAnimationFrame1->addPage(made);
     pages_[made->objectName()] = made;
     if (platform::TabcButtonListItem* item = linkItem(link)) item->link = made;
@@ -181,7 +181,7 @@ platform::TabcButtonListItem* TForm5::linkItem(std::size_t link) const {
 
 QWidget* TForm5::linkTarget(platform::TabcButtonListItem& item) const {
     const std::size_t link = static_cast<std::size_t>(item.tag - 1);
-    if (!item.link && item.tag > 0 && link < app::kPageLinks.size() && app::kPageLinks[link].make)
+    if (!item.link && item.tag > 0 && link < app::kPageLinks.size() && app::kPageLinks[link].description)
         return makePage(link);
     return item.link;
 }

@@ -13,13 +13,11 @@ inline constexpr std::array<const char*, 17> kCategories = {
     "Шестигранник", "Квадрат", "Круг", "Гвозди", "Жесть", "Лента стальная ", "Шары",
 };
 
-using PageFactory = platform::TabcPage* (*)(pages::Shell);
-
 struct PageLink {
     int category;         // 1 to 17
     const char* caption;  // the link's text
     const char* page;     // the page's name
-    PageFactory make;     // nullptr while the page is not part of the program yet
+    const pages::PageDescription* description;  // nullptr for the start page, which is no calculator
 };
 
 extern const std::array<PageLink, 36> kPageLinks;

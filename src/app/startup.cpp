@@ -12,6 +12,7 @@
 #include "platform/locale.h"
 
 TAboutBox* AboutBox = nullptr;
+TForm1* Form1 = nullptr;
 
 namespace app {
 
@@ -45,7 +46,7 @@ QFont ProgramFont() {
 void CreateWindows() {
     Form5 = new TForm5;
     AboutBox = new TAboutBox(Form5);
-    Form1 = pipes::seamless::CreateToleranceDialog(Form5);
+    Form1 = new TForm1(Form5);
 }
 
 void DestroyWindows() {

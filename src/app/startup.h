@@ -7,8 +7,8 @@ class QFont;
 class QString;
 
 extern TAboutBox* AboutBox;
-// The tolerance dialog, created third; it lives with the seamless pipe page
-// (pipes/seamless/Error.cpp).
+// The tolerance dialog (pipes/seamless/Error.h), created third, hidden; the
+// seamless pipe page reaches it through its shell.
 extern TForm1* Form1;
 
 namespace app {

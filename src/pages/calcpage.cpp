@@ -1,5 +1,9 @@
 #include "pages/calcpage.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "calc/quantity.h"
 #include "platform/dialogs.h"
 #include "platform/statusbar.h"
@@ -18,7 +22,8 @@ namespace {
 
 using platform::U;
 
-// The shared layout of the page roles, in logical pixels of the 353 x 377 page.
+// The shared layout of the page roles, in logical pixels of the 353 x 377 page;
+// a page's place table overrides it.
 namespace layout {
 constexpr QRect kMode{16, 12, 321, 81};
 constexpr QPoint kListLabel{16, 104};
@@ -41,6 +46,17 @@ constexpr QRect kCalculate{176, 300, 75, 25};
 constexpr QRect kClear{262, 300, 75, 25};
 }  // namespace layout
 
+// Where Tab stops in a control: the control itself, or for a frame such as a
+// radio group the controls inside it, in the order they were made.
+QList<QWidget*> FocusStops(QWidget* control) {
+    if (!control) return {};
+    if (control->focusPolicy() != Qt::NoFocus) return {control};
+    QList<QWidget*> stops;
+    for (QWidget* w : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() != Qt::NoFocus) stops << w;
+    return stops;
+}
+
 }  // namespace
 
 TLabel* LabelAt(const char* name, const char* caption, QWidget* parent, QPoint at) {
@@ -49,8 +65,8 @@ TLabel* LabelAt(const char* name, const char* caption, QWidget* parent, QPoint a
     return label;
 }
 
-TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys)
-    : TabcPage(U(decl.name)), page_(decl), shell_(shell), twoKeys_(twoKeys) {
+TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, PageShape shape)
+    : TabcPage(U(decl.name)), page_(decl), shell_(shell), shape_(shape) {
     onMouseMove = [this] {
         if (shell_.status) shell_.status->setSimpleText(statusTitle());
     };
@@ -63,12 +79,13 @@ calc::TCalcMode TCalcPage::mode() const {
 }
 
 void TCalcPage::build() {
+    buildLeading();
     const ModeTexts& start = (*page_.captions)[0];
     if (page_.mode.name)
         mode_ = new TRadioGroup(U(page_.mode.name), U(page_.mode.caption),
                                 {U(page_.mode.items[0]), U(page_.mode.items[1])}, this, layout::kMode);
     buildLists();
-    const bool twoKeys = twoKeys_;
+    const bool twoKeys = shape_ == PageShape::TwoKeys;
     const QPoint quantityAt = twoKeys ? layout::kQuantityCaption2 : layout::kQuantityCaption1;
     const QRect quantityRect = twoKeys ? layout::kQuantity2 : layout::kQuantity1;
     quantityCaption_ = LabelAt(page_.quantity.caption, start.quantityCaption, this, quantityAt);
@@ -88,7 +105,8 @@ void TCalcPage::build() {
 
     resultFrame_ = new TGroupBox(U(page_.result.frame), U(page_.result.frameCaption), this,
                                  twoKeys ? layout::kResultFrame2 : layout::kResultFrame1);
-    resultCaption_ = LabelAt(page_.result.caption, start.resultCaption, resultFrame_, layout::kResultCaption);
+    resultCaption_ = LabelAt(page_.result.caption, page_.resultStartCaption ? page_.resultStartCaption : start.resultCaption,
+                             resultFrame_, layout::kResultCaption);
     result_ = new TEdit(U(page_.result.field), QString(), resultFrame_, layout::kResult);
     result_->setReadOnly(page_.result.readOnly);
     if (page_.result.unit)
@@ -101,7 +119,67 @@ void TCalcPage::build() {
     calculate_->onClick = [this] { Calculate(); };
     clear_->onClick = [this] { Clear(); };
     if (mode_) mode_->onClick = [this] { ModeSwitch(); };
+
+    for (const LabelDecl& l : page_.labels) {
+        auto* label = new TLabel(U(l.name), U(l.caption), this);
+        switch (l.ink) {
+        case Ink::Plain: break;
+        case Ink::Red: label->setColour(Qt::red); break;
+        case Ink::RedUnderlined: label->setColour(Qt::red, true); break;
+        case Ink::BlueUnderlined: label->setColour(Qt::blue, true); break;
+        }
+    }
+    buildExtras();
+    ApplyPlaces();
+    placed();
+    ApplyTabOrder();
 }
+
+void TCalcPage::ApplyPlaces() {
+    auto control = [this](const char* name) {
+        QWidget* w = findChild<QWidget*>(U(name));
+        if (!w) throw std::logic_error(std::string(page_.name) + ": no control " + name + " to place");
+        return w;
+    };
+    for (const Place& p : page_.places) {
+        QWidget* w = control(p.name);
+        if (p.relation == Relation::At) {
+            if (qobject_cast<TLabel*>(w)) w->move(p.bounds.topLeft());
+            else w->setGeometry(p.bounds);
+            continue;
+        }
+        QWidget* other = control(p.of);
+        const QRect of = other->geometry();
+        switch (p.relation) {
+        case Relation::At: break;
+        case Relation::Beside:
+            w->move(std::max(p.bounds.left(), of.right() + 1 + p.gap), of.top() + p.bounds.top());
+            break;
+        case Relation::Below: w->move(of.left() + p.bounds.left(), of.bottom() + 1 + p.gap); break;
+        case Relation::Middle: {
+            // The inside is what the frame's caption leaves.
+            QRect bounds = p.bounds;
+            bounds.moveTop(std::max(bounds.top(), of.top() + other->contentsRect().center().y() - bounds.height() / 2));
+            w->setGeometry(bounds);
+            break;
+        }
+        }
+    }
+}
+
+void TCalcPage::ApplyTabOrder() {
+    QWidget* previous = nullptr;
+    for (const char* name : page_.tabOrder) {
+        QWidget* control = findChild<QWidget*>(U(name));
+        if (!control) throw std::logic_error(std::string(page_.name) + ": no control " + name + " in the tab order");
+        for (QWidget* w : FocusStops(control)) {
+            if (previous) setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+}
+
+TLabel* TCalcPage::label(const char* name) const { return findChild<TLabel*>(U(name)); }
 
 void TCalcPage::CaptionSwap() {
     // Set from the mode, never exchanged, so repeated switches always end right.
@@ -158,7 +236,7 @@ void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
 
 // ---- One key
 
-OneKeyPage::OneKeyPage(const OneKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, false), one_(decl) {}
+OneKeyPage::OneKeyPage(const OneKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, PageShape::OneKey), one_(decl) {}
 
 QStringList OneKeyPage::listItems() const {
     QStringList items{U(page_.noSelectionItem)};
@@ -209,53 +287,69 @@ void OneKeyPage::Clear() {
 
 // ---- Two keys
 
-TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, true), two_(decl) {}
+TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, PageShape::TwoKeys), two_(decl) {}
+
+QStringList TwoKeyPage::firstItems() const {
+    QStringList items;
+    for (const calc::TGridRow& row : grid()) items << U(row.item);
+    return items;
+}
+
+bool TwoKeyPage::isRow(int first) const { return calc::RowAt(grid(), first) != nullptr; }
+
+QStringList TwoKeyPage::rowItems(int first) const {
+    QStringList items;
+    if (const calc::TGridRow* row = calc::RowAt(grid(), first))
+        for (const calc::TMassRow& cell : row->cells) items << U(cell.item);
+    return items;
+}
+
+const calc::TMassRow* TwoKeyPage::cellAt(int first, int second) const {
+    const calc::TGridRow* row = calc::RowAt(grid(), first);
+    return row ? calc::RowAt(row->cells, second) : nullptr;
+}
 
 void TwoKeyPage::buildLists() {
-    QStringList firstItems{U(page_.noSelectionItem)};
-    for (const calc::TGridRow& row : grid()) firstItems << U(row.item);
     firstLabel_ = LabelAt(page_.list.label, page_.list.labelText, this, layout::kListLabel);
-    first_ = new TComboBox(U(page_.list.name), U(page_.list.text), firstItems, this, layout::kList);
+    first_ = new TComboBox(U(page_.list.name), U(page_.list.text), QStringList{U(page_.noSelectionItem)} + firstItems(),
+                           this, layout::kList);
     secondLabel_ = LabelAt(two_.second.label, two_.second.labelText, this, layout::kSecondLabel);
     QStringList secondItems;
-    if (two_.secondStartsWithItem) secondItems << U(two_.secondStartItem);
+    if (two_.secondStartItem) secondItems << U(two_.secondStartItem);
     second_ = new TComboBox(U(two_.second.name), U(two_.second.text), secondItems, this, layout::kSecondList);
-    if (two_.refillOn == TwoKeyDecl::OnClick) first_->onClick = [this] { Refill(); };
+    if (two_.refill.on == Refill::On::Click) first_->onClick = [this] { Refill(); };
     else first_->onChange = [this] { Refill(); };
 }
 
 // The dependent-list refill: optional reset, then the no-selection item and the
 // first key's sizes. Afterwards nothing is selected and the shown text is kept.
 void TwoKeyPage::Refill() {
-    ResetList(second_, two_.refillReset);
-    if (two_.refillClearsResult) result_->setText(QString());
+    ResetList(second_, two_.refill.reset);
+    if (two_.refill.clearsResult) result_->setText(QString());
     const int k = first_->itemIndex();
-    const calc::TGridRow* row = calc::RowAt(grid(), k);
-    if (!row && !(k == 0 && two_.refillOnNoSelectionItem)) return;
-    FillSecond(row);
+    if (!isRow(k) && !(k == 0 && two_.refill.onNoSelectionItem)) return;
+    FillSecond(k);
 }
 
-void TwoKeyPage::FillSecond(const calc::TGridRow* row) {
+void TwoKeyPage::FillSecond(int first) {
     second_->emptyItems();
     second_->appendItem(U(two_.secondNoSelectionItem));
-    if (row)
-        for (const calc::TMassRow& cell : row->cells) second_->appendItem(U(cell.item));
+    for (const QString& item : rowItems(first)) second_->appendItem(item);
 }
 
 void TwoKeyPage::Calculate() {
     const int k = first_->itemIndex();
     if (k == 0 && two_.noFirst.handled) return NoFirstKeyChosen(second_, two_.noFirst.second, two_.noFirst.warns);
     const int t = second_->itemIndex();
-    const calc::TGridRow* row = calc::RowAt(grid(), k);
-    const calc::TMassRow* cell = row ? calc::RowAt(row->cells, t) : nullptr;
-    const Outcome outcome = two_.rule(k, t, grid());
+    const calc::TMassRow* cell = cellAt(k, t);
+    const Outcome outcome = two_.rule(k, t, grid(), mode());
     // A rule can only compute a pair the grid holds.
     WriteResult(outcome == Outcome::Compute && !cell ? Outcome::Nothing : outcome, cell);
 }
 
 void TwoKeyPage::Clear() {
-    ResetList(first_, two_.clearFirst);
-    ResetList(second_, two_.clearSecond);
+    ResetList(first_, two_.clear.first);
+    ResetList(second_, two_.clear.second);
     ResetInputs();
 }
 

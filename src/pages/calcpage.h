@@ -3,11 +3,16 @@
 // A page declares its controls, texts, table and the few choices in which pages
 // really differ; the classes here build the widgets and run the shared algorithms.
 
+#include <QRect>
 #include <array>
+#include <cstddef>
+#include <span>
 
 #include "calc/tables.h"
 #include "platform/controls.h"
 #include "platform/pageframe.h"
+
+class TForm1;
 
 namespace platform {
 class TStatusBar;
@@ -20,6 +25,7 @@ namespace pages {
 struct Shell {
     platform::TStatusBar* status = nullptr;
     platform::TBUMessageBox* warning = nullptr;
+    TForm1* tolerances = nullptr;  // the tolerance dialog, for the page that opens it
 };
 
 // The captions of the quantity and result labels for one mode.
@@ -80,6 +86,42 @@ constexpr ListReset TextReset(const char* text) { return {ListReset::Text, text}
 inline constexpr ListReset IndexReset{ListReset::Index, nullptr};
 inline constexpr ListReset NoReset{};
 
+// A control's place within its parent: a rectangle, or a corner relative to a
+// control placed before it. A label takes only the top-left corner and sizes
+// itself to its text; a relative place keeps the control's size.
+enum class Relation {
+    At,      // bounds, in the parent's pixels
+    Beside,  // right of `of` by gap, bounds.top() below its top, at least at bounds.left()
+    Below,   // under `of` by gap, bounds.left() right of its left
+    Middle,  // at bounds.left(), halfway down `of`'s inside, at least at bounds.top()
+};
+
+struct Place {
+    const char* name;
+    QRect bounds;
+    Relation relation = Relation::At;
+    const char* of = nullptr;
+    int gap = 0;
+};
+
+constexpr Place Beside(const char* name, const char* of, int gap, int down = 0, int leastLeft = 0) {
+    return {name, QRect(leastLeft, down, 0, 0), Relation::Beside, of, gap};
+}
+constexpr Place Below(const char* name, const char* of, int gap, int right = 0) {
+    return {name, QRect(right, 0, 0, 0), Relation::Below, of, gap};
+}
+constexpr Place Middle(const char* name, const char* of, QRect least) { return {name, least, Relation::Middle, of}; }
+
+// How a label of the page's own is drawn.
+enum class Ink { Plain, Red, RedUnderlined, BlueUnderlined };
+
+// A label of the page's own beyond the page roles: units, notes, read-out captions.
+struct LabelDecl {
+    const char* name;
+    const char* caption;
+    Ink ink = Ink::Plain;
+};
+
 // The order in which a mode switch runs CaptionSwap and Clear (through its button).
 enum class SwitchOrder { ClearFirst, CaptionsFirst };
 
@@ -95,7 +137,13 @@ struct PageDecl {
     const char* noSelectionText = "Нет выбора";
     const char* noSelectionItem = "Не выбрано";  // item 0 of the first list
     const ModeCaptions* captions = &kLengthCaptions;
+    const char* resultStartCaption = nullptr;  // the result caption at start, where it is not mode 0's
     SwitchOrder modeSwitch = SwitchOrder::ClearFirst;
+    std::span<const LabelDecl> labels = {};
+    // Where the controls stand where the page roles' shared places do not suit;
+    // read after the page's own controls are made. An unknown name is an error.
+    std::span<const Place> places = {};
+    std::span<const char* const> tabOrder = {};  // focusable controls, in order; empty: creation order
 };
 
 // A label sized to its caption, placed at a point of its parent.
@@ -108,10 +156,14 @@ enum class Outcome {
     Compute,      // quantity times the chosen constant
 };
 
+// One key: the quantity sits right of the designation list. Two keys: the
+// dependent list stands there and the quantity takes its own row below.
+enum class PageShape { OneKey, TwoKeys };
+
 class TCalcPage : public platform::TabcPage {
     Q_OBJECT
 public:
-    TCalcPage(const PageDecl& decl, Shell shell, bool twoKeys);
+    TCalcPage(const PageDecl& decl, Shell shell, PageShape shape);
 
     // The page's declaration, as the program's page list and the tests read it.
     const PageDecl& decl() const { return page_; }
@@ -128,7 +180,15 @@ protected:
     // then show the warning box if the page has one for this.
     void NoFirstKeyChosen(platform::TComboBox* second, ListReset reset, bool warns);
     void build() override;
+    // Controls that head the page and its tab order, made before the page roles.
+    virtual void buildLeading() {}
     virtual void buildLists() = 0;
+    // The page's own controls, made after the page roles and before the places are read.
+    virtual void buildExtras() {}
+    // What follows from the places once they stand, such as a width that must
+    // stop short of a neighbour.
+    virtual void placed() {}
+    platform::TLabel* label(const char* name) const;
     virtual void Calculate() = 0;
     virtual void Clear() = 0;
     virtual void ModeSwitch();          // CaptionSwap and Clear, in the page's order
@@ -152,7 +212,10 @@ protected:
     platform::TLabel* firstLabel_ = nullptr;
 
 private:
-    bool twoKeys_;
+    void ApplyPlaces();
+    void ApplyTabOrder();
+
+    PageShape shape_;
 };
 
 // ---- One key: a designation list over a TMassTable.
@@ -191,6 +254,23 @@ protected:
 // ---- Two keys: a first list that refills a dependent list from a TMassGrid.
 
 using Rule = Outcome (*)(int first, int second, calc::TMassGrid grid);
+// A rule that also depends on the mode.
+using ModeRule = Outcome (*)(int first, int second, calc::TMassGrid grid, calc::TCalcMode mode);
+
+// What Calculate writes for a choice of the two keys; every two-key page has one.
+class CalculateRule {
+public:
+    constexpr CalculateRule(Rule rule) : rule_(rule) {}
+    constexpr CalculateRule(ModeRule rule) : modeRule_(rule) {}
+    CalculateRule(std::nullptr_t) = delete;
+    Outcome operator()(int first, int second, calc::TMassGrid grid, calc::TCalcMode mode) const {
+        return rule_ ? rule_(first, second, grid) : modeRule_(first, second, grid, mode);
+    }
+
+private:
+    Rule rule_ = nullptr;
+    ModeRule modeRule_ = nullptr;
+};
 
 // What Calculate does with the first list at its item 0 when the rule does not decide it:
 // reset the dependent list, write the no-selection text, then maybe show the warning box.
@@ -200,21 +280,29 @@ struct NoFirstKey {
     bool warns = false;
 };
 
+// When and how the dependent list is refilled from the first key's row.
+struct Refill {
+    enum class On { Change, Click } on = On::Change;  // every change of the first list, or a pick
+    ListReset reset = NoReset;                         // applied to the dependent list first
+    bool clearsResult = false;
+    bool onNoSelectionItem = false;  // first index 0 leaves only the no-selection item
+};
+
+// What Clear does to the two lists.
+struct ClearLists {
+    ListReset first = NoReset;
+    ListReset second = NoReset;
+};
+
 struct TwoKeyDecl {
     PageDecl page;
     ListDecl second;
-    bool secondStartsWithItem = true;  // the dependent list holds its no-selection item at start
-    const char* secondStartItem = "Не выбрано";
+    const char* secondStartItem = "Не выбрано";  // the dependent list's one item at start; nullptr: none
     const char* secondNoSelectionItem = "Нет выбора";  // item 0 after every refill
     calc::TMassGrid grid;
-    Rule rule;
-    // The refill runs on a pick (Click) or on every change (Change) of the first list.
-    enum RefillOn { OnChange, OnClick } refillOn = OnChange;
-    ListReset refillReset = NoReset;   // applied to the dependent list first
-    bool refillClearsResult = false;
-    bool refillOnNoSelectionItem = false;  // first index 0 leaves only the no-selection item
-    ListReset clearFirst;
-    ListReset clearSecond;
+    CalculateRule rule;
+    Refill refill = {};
+    ClearLists clear = {};
     NoFirstKey noFirst = {};
 };
 
@@ -222,7 +310,6 @@ class TwoKeyPage : public TCalcPage {
     Q_OBJECT
 public:
     explicit TwoKeyPage(const TwoKeyDecl& decl, Shell shell);
-
     const ListDecl* secondDecl() const override { return &two_.second; }
 
 protected:
@@ -231,14 +318,40 @@ protected:
     void Clear() override;
     void Refill();
     // The dependent list's items after a refill: its no-selection item, then the row's.
-    void FillSecond(const calc::TGridRow* row);
+    void FillSecond(int first);
     // The grid the lists and Calculate go by; a page with kinds switches it.
     virtual calc::TMassGrid grid() const { return two_.grid; }
+    // What the lists offer and what a pair computes, read from the grid; a page
+    // whose table has another shape reads its own.
+    virtual QStringList firstItems() const;
+    virtual bool isRow(int first) const;
+    virtual QStringList rowItems(int first) const;
+    virtual const calc::TMassRow* cellAt(int first, int second) const;
 
     const TwoKeyDecl& two_;
     platform::TComboBox* second_ = nullptr;
     platform::TLabel* secondLabel_ = nullptr;
 };
+
+// ---- A page as the program's page list and the tests read it
+
+using PageMaker = platform::TabcPage* (*)(Shell shell);
+
+// Each page file exports one: the page's declaration, its dependent list's on
+// a two-key page (nullptr on a one-key page), and how to make the page.
+struct PageDescription {
+    const PageDecl* decl;
+    const ListDecl* second;
+    PageMaker maker;
+
+    // The page, not built yet: its controls are made when it is first shown.
+    platform::TabcPage* make(Shell shell) const { return maker(shell); }
+};
+
+constexpr PageDescription Describe(const OneKeyDecl& decl, PageMaker maker) { return {&decl.page, nullptr, maker}; }
+constexpr PageDescription Describe(const TwoKeyDecl& decl, PageMaker maker) {
+    return {&decl.page, &decl.second, maker};
+}
 
 // The usual rules of a two-key Calculate.
 namespace rules {

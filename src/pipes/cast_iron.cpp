@@ -45,18 +45,18 @@ const std::array<Kind, 3> kKinds = {{
 // The bore list the window starts with: the socket kind's bores, without decimals.
 constexpr const char* kStartBores[] = {"Не выбрано", "65", "100", "150", "200", "250", "300", "400"};
 
-constexpr LabelDecl kLabels[] = {
+constexpr pages::LabelDecl kLabels[] = {
     {"Label219", "мм."},
     {"Label221", "мм."},
-    {"Label229", "Наружний диаметр", true},
+    {"Label229", "Наружний диаметр", pages::Ink::Red},
     {"Label231", "0.0"},
-    {"Label230", "мм.", true},
+    {"Label230", "мм.", pages::Ink::Red},
 };
 
 // The kind group is 7 px wider than its place, into the gap before the mode group:
 // a radio item's text starts further in than the page was laid out for, and
 // "С раструбным соединением" would be cut.
-constexpr Place kPlaces[] = {
+constexpr pages::Place kPlaces[] = {
     {"RadioGroup37", {16, 16, 184, 105}}, {"RadioGroup38", {208, 16, 129, 105}}, {"Label218", {24, 128, 0, 0}},
     {"ComboBox50", {24, 144, 89, 21}},    {"Label219", {128, 152, 0, 0}},        {"Label220", {208, 128, 0, 0}},
     {"ComboBox51", {208, 144, 89, 21}},   {"Label221", {304, 152, 0, 0}},        {"Label229", {24, 168, 0, 0}},
@@ -69,32 +69,28 @@ constexpr Place kPlaces[] = {
 constexpr const char* kTabOrder[] = {"RadioGroup37", "RadioGroup38", "Edit74",     "GroupBox38",
                                      "Button75",     "Button76",     "ComboBox50", "ComboBox51"};
 
-const PipeDecl kDecl = {
-    .two =
+const pages::TwoKeyDecl kDecl = {
+    .page =
         {
-            .page =
-                {
-                    .name = "abcPage38",
-                    .statusTitle = "",  // follows the kind
-                    .list = {"ComboBox50", "Не выбрано", "Label218", "Условный проход"},
-                    .mode = {"RadioGroup38"},
-                    .quantity = {"Edit74", "Label222", "Label223"},
-                    .result = {"Edit75", "Label224", "Label225", "GroupBox38"},
-                    .calculate = {"Button75", "&Расчитать"},
-                    .clear = {"Button76", "&Очистить"},
-                    .noSelectionText = "Нет выбора",
-                },
-            .second = {"ComboBox51", "Не выбрано", "Label220", "Толщина стенки"},
-            .secondStartsWithItem = false,
-            .grid = kCastIronSocketPipes,
-            .rule = pages::rules::PairOrKeep,
-            .refillReset = pages::TextReset("Не выбрано"),
-            .clearFirst = pages::IndexReset,
-            .clearSecond = pages::IndexReset,
+            .name = "abcPage38",
+            .statusTitle = "",  // follows the kind
+            .list = {"ComboBox50", "Не выбрано", "Label218", "Условный проход"},
+            .mode = {"RadioGroup38"},
+            .quantity = {"Edit74", "Label222", "Label223"},
+            .result = {"Edit75", "Label224", "Label225", "GroupBox38"},
+            .calculate = {"Button75", "&Расчитать"},
+            .clear = {"Button76", "&Очистить"},
+            .noSelectionText = "Нет выбора",
+            .labels = kLabels,
+            .places = kPlaces,
+            .tabOrder = kTabOrder,
         },
-    .labels = kLabels,
-    .places = kPlaces,
-    .tabOrder = kTabOrder,
+    .second = {"ComboBox51", "Не выбрано", "Label220", "Толщина стенки"},
+    .secondStartItem = nullptr,
+    .grid = kCastIronSocketPipes,
+    .rule = pages::rules::PairOrKeep,
+    .refill = {.reset = pages::TextReset("Не выбрано")},
+    .clear = {pages::IndexReset, pages::IndexReset},
 };
 
 class CastIronPipePage : public PipePage {
@@ -102,13 +98,11 @@ public:
     explicit CastIronPipePage(pages::Shell shell) : PipePage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        // Made first, so that it heads the tab order as it heads the page.
+    void buildLeading() override {
         QStringList kinds;
         for (const Kind& k : kKinds) kinds << U(k.item);
         RadioGroup37 = new platform::TRadioGroup(QStringLiteral("RadioGroup37"), U("Труба чугунная"), kinds, this);
         RadioGroup37->onClick = [this] { RadioGroup37Click(); };
-        PipePage::build();
     }
     void buildExtras() override {
         first_->emptyItems();
@@ -157,8 +151,10 @@ private:
     platform::TLabel* diameter_ = nullptr;
 };
 
+platform::TabcPage* MakeCastIronPipePage(pages::Shell shell) { return new CastIronPipePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeCastIronPipePage(pages::Shell shell) { return new CastIronPipePage(shell); }
+const pages::PageDescription kCastIronPipePage = pages::Describe(kDecl, MakeCastIronPipePage);
 
 }  // namespace pipes

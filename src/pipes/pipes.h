@@ -4,11 +4,11 @@
 
 namespace pipes {
 
-platform::TabcPage* MakeWaterGasPipePage(pages::Shell shell);         // abcPage34
-platform::TabcPage* MakeSpiralSeamPipePage(pages::Shell shell);       // abcPage36
-platform::TabcPage* MakeStraightSeamPipePage(pages::Shell shell);     // abcPage37
-platform::TabcPage* MakeCastIronPipePage(pages::Shell shell);         // abcPage38
-platform::TabcPage* MakeSquareProfilePipePage(pages::Shell shell);    // abcPage40
-platform::TabcPage* MakeRectangularProfilePipePage(pages::Shell shell);  // abcPage41
+extern const pages::PageDescription kWaterGasPipePage;         // abcPage34
+extern const pages::PageDescription kSpiralSeamPipePage;       // abcPage36
+extern const pages::PageDescription kStraightSeamPipePage;     // abcPage37
+extern const pages::PageDescription kCastIronPipePage;         // abcPage38
+extern const pages::PageDescription kSquareProfilePipePage;    // abcPage40
+extern const pages::PageDescription kRectangularProfilePipePage;  // abcPage41
 
 }  // namespace pipes

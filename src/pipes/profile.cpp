@@ -64,6 +64,8 @@ struct ProfileNames {
     const char* calculate;
     const char* clear;
     calc::TMassGrid grid;
+    std::span<const pages::Place> places;
+    std::span<const char* const> tabOrder;
 };
 
 constexpr pages::TwoKeyDecl ProfileTwoKey(const ProfileNames& n) {
@@ -80,21 +82,22 @@ constexpr pages::TwoKeyDecl ProfileTwoKey(const ProfileNames& n) {
                 .clear = {n.clear, "Очистить"},
                 .noSelectionText = "Нет выбора",
                 .captions = &kTonneCaptions,
+                .places = n.places,
+                .tabOrder = n.tabOrder,
             },
         .second = {n.walls, "Не выбрано", n.wallsLabel, "Толщина стенки, мм"},
-        .secondStartsWithItem = false,
+        .secondStartItem = nullptr,
         .grid = n.grid,
         .rule = pages::rules::PairOrKeep,
-        .refillReset = pages::TextReset("Не выбрано"),
+        .refill = {.reset = pages::TextReset("Не выбрано")},
         // Clear is the page's own; these two are not used.
-        .clearFirst = pages::IndexReset,
-        .clearSecond = pages::NoReset,
+        .clear = {pages::IndexReset, pages::NoReset},
         .noFirst = kWarnAndShowNoWall,
     };
 }
 
 struct ProfileDecl {
-    PipeDecl pipe;
+    pages::TwoKeyDecl two;
     Banner banner;
 };
 
@@ -102,7 +105,7 @@ struct ProfileDecl {
 
 // The page's places, but the result frame's caption and field move down below
 // the frame's top line, which runs lower here.
-constexpr Place kSquarePlaces[] = {
+constexpr pages::Place kSquarePlaces[] = {
     {"RadioGroup40", {16, 16, 321, 81}},       {"Label233", {24, 112, 105, 13}},   {"ComboBox54", {24, 128, 105, 21}},
     {"Label234", {216, 112, 102, 13}},         {"ComboBox55", {216, 128, 105, 21}}, {"Label239", {128, 160, 84, 13}},
     {"Edit78", {112, 176, 113, 21}},           {"GroupBox40", {16, 232, 321, 73}},  {"Label240", {96, 20, 111, 13}},
@@ -115,23 +118,17 @@ constexpr const char* kSquareTabOrder[] = {"RadioGroup40", "ComboBox54", "ComboB
                                            "Edit78",       "Button79",   "Button80"};
 
 const ProfileDecl kSquare = {
-    .pipe =
-        {
-            .two = ProfileTwoKey({"abcPage40", "Текущий расчет: Трубы профильные стальные квадратные. ГОСТ 8639-82   ",
+    .two = ProfileTwoKey({"abcPage40", "Текущий расчет: Трубы профильные стальные квадратные. ГОСТ 8639-82   ",
                                   "RadioGroup40", {"ComboBox54", "Не выбрано", "Label233", "Наружний размер,мм"},
                                   "ComboBox55", "Label234", "Edit78", "Label239", "Edit79", "Label240", "GroupBox40",
-                                  "Button79", "Button80", kSquareProfilePipes}),
-            .labels = {},
-            .places = kSquarePlaces,
-            .tabOrder = kSquareTabOrder,
-        },
+                                  "Button79", "Button80", kSquareProfilePipes, kSquarePlaces, kSquareTabOrder}),
     .banner = {"BUScrollingLabel2", "Трубы профильные стальные квадратные. ГОСТ 8639-82   ", "SpeedButton1"},
 };
 
 // ---- Rectangular
 
 // As the square page: the result frame's caption and field lower.
-constexpr Place kRectangularPlaces[] = {
+constexpr pages::Place kRectangularPlaces[] = {
     {"RadioGroup41", {16, 16, 321, 81}},       {"Label246", {16, 112, 113, 13}},   {"ComboBox56", {16, 128, 113, 21}},
     {"Label247", {224, 112, 102, 13}},         {"ComboBox57", {224, 128, 105, 21}}, {"Label248", {128, 160, 84, 13}},
     {"Edit80", {112, 176, 113, 21}},           {"GroupBox41", {16, 232, 321, 73}},  {"Label249", {96, 20, 111, 13}},
@@ -143,16 +140,11 @@ constexpr const char* kRectangularTabOrder[] = {"RadioGroup41", "ComboBox56", "C
                                                 "GroupBox41",   "Button81",   "Button82"};
 
 const ProfileDecl kRectangular = {
-    .pipe =
-        {
-            .two = ProfileTwoKey({"abcPage41", "Текущий расчет: Трубы профильные стальные прямоугольные. ГОСТ 8645-68",
+    .two = ProfileTwoKey({"abcPage41", "Текущий расчет: Трубы профильные стальные прямоугольные. ГОСТ 8645-68",
                                   "RadioGroup41", {"ComboBox56", "Не выбрано", "Label246", "Наружние размеры,мм"},
                                   "ComboBox57", "Label247", "Edit80", "Label248", "Edit81", "Label249", "GroupBox41",
-                                  "Button81", "Button82", kRectangularProfilePipes}),
-            .labels = {},
-            .places = kRectangularPlaces,
-            .tabOrder = kRectangularTabOrder,
-        },
+                                  "Button81", "Button82", kRectangularProfilePipes, kRectangularPlaces,
+                                  kRectangularTabOrder}),
     .banner = {"BUScrollingLabel1", "Трубы профильные стальные прямоугольные. ГОСТ 8645-68   ", "SpeedButton2"},
 };
 
@@ -182,7 +174,7 @@ QPixmap QuestionGlyphs() {
 
 class ProfilePipePage : public PipePage {
 public:
-    ProfilePipePage(const ProfileDecl& decl, pages::Shell shell) : PipePage(decl.pipe, shell), profile_(decl) {}
+    ProfilePipePage(const ProfileDecl& decl, pages::Shell shell) : PipePage(decl.two, shell), profile_(decl) {}
 
 protected:
     void buildExtras() override {
@@ -228,11 +220,14 @@ private:
     platform::TSpeedButton* button_ = nullptr;
 };
 
-}  // namespace
-
 platform::TabcPage* MakeSquareProfilePipePage(pages::Shell shell) { return new ProfilePipePage(kSquare, shell); }
 platform::TabcPage* MakeRectangularProfilePipePage(pages::Shell shell) {
     return new ProfilePipePage(kRectangular, shell);
 }
+
+}  // namespace
+
+const pages::PageDescription kSquareProfilePipePage = pages::Describe(kSquare.two, MakeSquareProfilePipePage);
+const pages::PageDescription kRectangularProfilePipePage = pages::Describe(kRectangular.two, MakeRectangularProfilePipePage);
 
 }  // namespace pipes

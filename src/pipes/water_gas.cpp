@@ -27,17 +27,17 @@ namespace {
 
 using platform::U;
 
-constexpr LabelDecl kLabels[] = {
+constexpr pages::LabelDecl kLabels[] = {
     {"Label187", "мм."},
     {"Label189", "мм."},
-    {"Label226", "Наружний диаметр", true},
+    {"Label226", "Наружний диаметр", pages::Ink::Red},
     {"Label228", "0"},
-    {"Label227", "мм.", true},
+    {"Label227", "мм.", pages::Ink::Red},
 };
 
 // The page's places, but for the keep box, a pixel higher: at its place its
 // bottom row is the list titles' top row.
-constexpr Place kPlaces[] = {
+constexpr pages::Place kPlaces[] = {
     {"RadioGroup33", {16, 16, 321, 97}},  {"CheckBox1", {56, 119, 225, 17}}, {"Label186", {24, 136, 0, 0}},
     {"ComboBox43", {24, 152, 97, 21}},    {"Label187", {128, 160, 0, 0}},    {"Label188", {176, 136, 0, 0}},
     {"ComboBox42", {176, 152, 97, 21}},   {"Label189", {280, 160, 0, 0}},    {"Label226", {24, 176, 0, 0}},
@@ -51,31 +51,27 @@ constexpr Place kPlaces[] = {
 constexpr const char* kTabOrder[] = {"RadioGroup33", "ComboBox42", "ComboBox43", "Edit66",
                                      "GroupBox34",   "Button67",   "Button68",   "CheckBox1"};
 
-const PipeDecl kDecl = {
-    .two =
+const pages::TwoKeyDecl kDecl = {
+    .page =
         {
-            .page =
-                {
-                    .name = "abcPage34",
-                    .statusTitle = "Текущий расчет: Труба водогазопроводная",
-                    .list = {"ComboBox43", "Не выбрано", "Label186", "Условный проход"},
-                    .mode = {"RadioGroup33"},
-                    .quantity = {"Edit66", "Label190", "Label191"},
-                    .result = {"Edit67", "Label192", "Label193", "GroupBox34"},
-                    .calculate = {"Button67", "&Расчитать"},
-                    .clear = {"Button68", "&Очистить"},
-                    .noSelectionText = "Нет выбора",
-                },
-            .second = {"ComboBox42", "Не выбрано", "Label188", "Толщина стенки"},
-            .grid = kWaterGasPipes,
-            .rule = pages::rules::PairOrKeep,
-            .clearFirst = pages::IndexReset,
-            .clearSecond = pages::IndexReset,
-            .noFirst = {.handled = true, .second = pages::IndexReset},
+            .name = "abcPage34",
+            .statusTitle = "Текущий расчет: Труба водогазопроводная",
+            .list = {"ComboBox43", "Не выбрано", "Label186", "Условный проход"},
+            .mode = {"RadioGroup33"},
+            .quantity = {"Edit66", "Label190", "Label191"},
+            .result = {"Edit67", "Label192", "Label193", "GroupBox34"},
+            .calculate = {"Button67", "&Расчитать"},
+            .clear = {"Button68", "&Очистить"},
+            .noSelectionText = "Нет выбора",
+            .labels = kLabels,
+            .places = kPlaces,
+            .tabOrder = kTabOrder,
         },
-    .labels = kLabels,
-    .places = kPlaces,
-    .tabOrder = kTabOrder,
+    .second = {"ComboBox42", "Не выбрано", "Label188", "Толщина стенки"},
+    .grid = kWaterGasPipes,
+    .rule = pages::rules::PairOrKeep,
+    .clear = {pages::IndexReset, pages::IndexReset},
+    .noFirst = {.handled = true, .second = pages::IndexReset},
 };
 
 class WaterGasPipePage : public PipePage {
@@ -99,7 +95,7 @@ private:
         const calc::TGridRow* row = firstRow();
         if (b == 0) readOut_->setCaption(QStringLiteral("0"));
         if (row) readOut_->setCaption(U(kWaterGasOuterDiameters[b - 1]));
-        FillSecond(row);
+        FillSecond(b);
         CheckBox1->setChecked(false);
         CheckBox1->setEnabled(false);
     }
@@ -131,8 +127,10 @@ private:
     platform::TLabel* readOut_ = nullptr;
 };
 
+platform::TabcPage* MakeWaterGasPipePage(pages::Shell shell) { return new WaterGasPipePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeWaterGasPipePage(pages::Shell shell) { return new WaterGasPipePage(shell); }
+const pages::PageDescription kWaterGasPipePage = pages::Describe(kDecl, MakeWaterGasPipePage);
 
 }  // namespace pipes

@@ -39,6 +39,9 @@ struct WeldedNames {
     const char* calculate;
     const char* clear;
     calc::TMassGrid grid;
+    std::span<const pages::LabelDecl> labels;
+    std::span<const pages::Place> places;
+    std::span<const char* const> tabOrder;
 };
 
 constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
@@ -54,24 +57,26 @@ constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
                 .calculate = {n.calculate, "&Расчитать"},
                 .clear = {n.clear, "&Очистить"},
                 .noSelectionText = "Нет выбора",
+                .labels = n.labels,
+                .places = n.places,
+                .tabOrder = n.tabOrder,
             },
         .second = {n.walls, "Не выбрано", n.wallsLabel, "Толщина стенки"},
         .grid = n.grid,
         .rule = pages::rules::PairOrKeep,
-        .refillReset = pages::IndexReset,
-        .clearFirst = pages::IndexReset,
-        .clearSecond = pages::IndexReset,
+        .refill = {.reset = pages::IndexReset},
+        .clear = {pages::IndexReset, pages::IndexReset},
         .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
     };
 }
 
 // ---- Spiral seam
 
-constexpr LabelDecl kSpiralLabels[] = {{"Label204", "мм."}, {"Label205", "мм."}};
+constexpr pages::LabelDecl kSpiralLabels[] = {{"Label204", "мм."}, {"Label205", "мм."}};
 
 // The page's places, but for the keep box, which moves down below the frame's
 // top line, which runs lower here.
-constexpr Place kSpiralPlaces[] = {
+constexpr pages::Place kSpiralPlaces[] = {
     {"RadioGroup35", {16, 16, 321, 105}}, {"Label202", {24, 128, 97, 13}},  {"ComboBox46", {24, 144, 97, 21}},
     {"Label204", {128, 152, 16, 13}},     {"Label203", {208, 128, 83, 13}}, {"ComboBox47", {208, 144, 89, 21}},
     {"Label205", {304, 152, 16, 13}},     {"Label206", {152, 168, 36, 13}}, {"Edit70", {136, 184, 65, 21}},
@@ -83,21 +88,17 @@ constexpr Place kSpiralPlaces[] = {
 constexpr const char* kSpiralTabOrder[] = {"RadioGroup35", "ComboBox46", "ComboBox47", "Edit70",
                                            "GroupBox36",   "Button71",   "Button72"};
 
-const PipeDecl kSpiral = {
-    .two = WeldedTwoKey({"abcPage36", "Текущий расчет: Труба электросварная со спиральным швом", "RadioGroup35",
-                         "ComboBox46", "Label202", "ComboBox47", "Label203", {"Edit70", "Label206", "Label207"},
-                         {"Edit71", "Label208", "Label209", "GroupBox36"}, "Button71", "Button72", kSpiralSeamPipes}),
-    .labels = kSpiralLabels,
-    .places = kSpiralPlaces,
-    .tabOrder = kSpiralTabOrder,
-};
+const pages::TwoKeyDecl kSpiral = WeldedTwoKey({
+    "abcPage36", "Текущий расчет: Труба электросварная со спиральным швом", "RadioGroup35", "ComboBox46", "Label202",
+    "ComboBox47", "Label203", {"Edit70", "Label206", "Label207"}, {"Edit71", "Label208", "Label209", "GroupBox36"},
+    "Button71", "Button72", kSpiralSeamPipes, kSpiralLabels, kSpiralPlaces, kSpiralTabOrder});
 
 // ---- Straight seam
 
-constexpr LabelDecl kStraightLabels[] = {{"Label214", "мм."}, {"Label215", "мм."}};
+constexpr pages::LabelDecl kStraightLabels[] = {{"Label214", "мм."}, {"Label215", "мм."}};
 
 // The page's places.
-constexpr Place kStraightPlaces[] = {
+constexpr pages::Place kStraightPlaces[] = {
     {"RadioGroup36", {16, 16, 321, 105}}, {"Label216", {24, 128, 97, 13}},  {"ComboBox48", {24, 144, 97, 21}},
     {"Label214", {128, 152, 16, 13}},     {"Label217", {208, 128, 83, 13}}, {"ComboBox49", {208, 144, 89, 21}},
     {"Label215", {304, 152, 16, 13}},     {"Label213", {152, 168, 36, 13}}, {"Edit73", {136, 184, 65, 21}},
@@ -110,14 +111,10 @@ constexpr Place kStraightPlaces[] = {
 constexpr const char* kStraightTabOrder[] = {"Button73",   "Button74",   "GroupBox37",  "Edit73",
                                              "ComboBox48", "ComboBox49", "RadioGroup36"};
 
-const PipeDecl kStraight = {
-    .two = WeldedTwoKey({"abcPage37", "Текущий расчет: Труба элетросварная прямошовная", "RadioGroup36", "ComboBox48",
-                         "Label216", "ComboBox49", "Label217", {"Edit73", "Label213", "Label212"},
-                         {"Edit72", "Label210", "Label211", "GroupBox37"}, "Button74", "Button73", kStraightSeamPipes}),
-    .labels = kStraightLabels,
-    .places = kStraightPlaces,
-    .tabOrder = kStraightTabOrder,
-};
+const pages::TwoKeyDecl kStraight = WeldedTwoKey({
+    "abcPage37", "Текущий расчет: Труба элетросварная прямошовная", "RadioGroup36", "ComboBox48", "Label216",
+    "ComboBox49", "Label217", {"Edit73", "Label213", "Label212"}, {"Edit72", "Label210", "Label211", "GroupBox37"},
+    "Button74", "Button73", kStraightSeamPipes, kStraightLabels, kStraightPlaces, kStraightTabOrder});
 
 // A new diameter, or a new wall, starts the quantity over.
 class WeldedPipePage : public PipePage {
@@ -162,9 +159,12 @@ private:
     platform::TCheckBox* CheckBox2 = nullptr;
 };
 
-}  // namespace
-
 platform::TabcPage* MakeSpiralSeamPipePage(pages::Shell shell) { return new SpiralSeamPipePage(shell); }
 platform::TabcPage* MakeStraightSeamPipePage(pages::Shell shell) { return new WeldedPipePage(kStraight, shell); }
+
+}  // namespace
+
+const pages::PageDescription kSpiralSeamPipePage = pages::Describe(kSpiral, MakeSpiralSeamPipePage);
+const pages::PageDescription kStraightSeamPipePage = pages::Describe(kStraight, MakeStraightSeamPipePage);
 
 }  // namespace pipes

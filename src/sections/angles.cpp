@@ -6,6 +6,9 @@ namespace sections {
 
 namespace {
 
+// The thickness list stands right of the width list but comes before it in tab order.
+constexpr const char* kEqualTabOrder[] = {"ComboBox18", "ComboBox19"};
+
 // Every change of the width list, typed or picked, rebuilds the thickness list and
 // empties the result; "Не выбрано" leaves only the thickness list's own item 0.
 const pages::TwoKeyDecl kEqual = {
@@ -20,16 +23,16 @@ const pages::TwoKeyDecl kEqual = {
             .calculate = {"Button35", "&Расчет"},
             .clear = {"Button36", "&Очистить"},
             .noSelectionText = "Нет выбора",
+            .tabOrder = kEqualTabOrder,
         },
     .second = {"ComboBox18", "Не выбрано", "Label87", "Толщина полки, мм."},
     .grid = kEqualAngles,
     .rule = pages::rules::PairOrNoSelection,
-    .refillOn = pages::TwoKeyDecl::OnChange,
-    .refillReset = pages::TextReset("Нет выбора"),
-    .refillClearsResult = true,
-    .refillOnNoSelectionItem = true,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .refill = {.on = pages::Refill::On::Change,
+               .reset = pages::TextReset("Нет выбора"),
+               .clearsResult = true,
+               .onNoSelectionItem = true},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 // Only a pick from the size list rebuilds the thickness list; typing changes nothing.
@@ -49,9 +52,8 @@ const pages::TwoKeyDecl kUnequal = {
     .second = {"ComboBox27", "Не выбрано", "Label112", "Толщина полки, мм."},
     .grid = kUnequalAngles,
     .rule = pages::rules::PairOrKeep,
-    .refillOn = pages::TwoKeyDecl::OnClick,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .refill = {.on = pages::Refill::On::Click},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 // Every change of the width list first selects the thickness list's item 0, then
@@ -72,28 +74,18 @@ const pages::TwoKeyDecl kBent = {
     .second = {"ComboBox29", "Не выбрано", "Label118", "Толщина полки, мм."},
     .grid = kBentAngles,
     .rule = pages::rules::PairOrKeep,
-    .refillOn = pages::TwoKeyDecl::OnChange,
-    .refillReset = pages::IndexReset,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .refill = {.on = pages::Refill::On::Change, .reset = pages::IndexReset},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
-// The thickness list stands right of the width list but comes before it in tab order.
-class EqualAnglePage : public pages::TwoKeyPage {
-public:
-    using TwoKeyPage::TwoKeyPage;
-
-protected:
-    void build() override {
-        TwoKeyPage::build();
-        setTabOrder(second_, first_);
-    }
-};
+platform::TabcPage* MakeEqualAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kEqual, shell); }
+platform::TabcPage* MakeUnequalAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kUnequal, shell); }
+platform::TabcPage* MakeBentAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kBent, shell); }
 
 }  // namespace
 
-platform::TabcPage* MakeEqualAnglePage(pages::Shell shell) { return new EqualAnglePage(kEqual, shell); }
-platform::TabcPage* MakeUnequalAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kUnequal, shell); }
-platform::TabcPage* MakeBentAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kBent, shell); }
+const pages::PageDescription kEqualAnglePage = pages::Describe(kEqual, MakeEqualAnglePage);
+const pages::PageDescription kUnequalAnglePage = pages::Describe(kUnequal, MakeUnequalAnglePage);
+const pages::PageDescription kBentAnglePage = pages::Describe(kBent, MakeBentAnglePage);
 
 }  // namespace sections

@@ -4,8 +4,8 @@
 
 namespace sections {
 
-platform::TabcPage* MakeEqualAnglePage(pages::Shell shell);    // abcPage18
-platform::TabcPage* MakeUnequalAnglePage(pages::Shell shell);  // abcPage22
-platform::TabcPage* MakeBentAnglePage(pages::Shell shell);     // abcPage23
+extern const pages::PageDescription kEqualAnglePage;    // abcPage18
+extern const pages::PageDescription kUnequalAnglePage;  // abcPage22
+extern const pages::PageDescription kBentAnglePage;     // abcPage23
 
 }  // namespace sections

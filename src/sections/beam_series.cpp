@@ -18,6 +18,22 @@ namespace {
 
 using platform::U;
 
+// The series group takes the top left and the mode group moves to its right;
+// both are tall enough for the five series, so the rest of the page moves down.
+constexpr QRect kSeriesGroup{16, 12, 160, 156};
+constexpr int kButtonGap = 16;  // the buttons keep their distance from the result frame
+constexpr pages::Place kPlaces[] = {
+    {"RadioGroup4", {187, 12, 150, 156}},
+    {"Label12", {16, 179, 0, 0}},
+    {"ComboBox3", {16, 195, 150, 21}},
+    {"Label13", {187, 179, 0, 0}},
+    {"Edit5", {187, 195, 80, 21}},
+    pages::Beside("Label14", "Edit5", 6, 3),
+    {"GroupBox3", {16, 233, 321, 76}},
+    pages::Below("Button7", "GroupBox3", kButtonGap, 160),
+    pages::Below("Button6", "GroupBox3", kButtonGap, 246),
+};
+
 const pages::OneKeyDecl kDecl = {
     .page =
         {
@@ -31,39 +47,25 @@ const pages::OneKeyDecl kDecl = {
             .calculate = {"Button7", "&Расчет"},
             .clear = {"Button6", "&Очистить"},
             .noSelectionText = "Нет выбора",
+            .places = kPlaces,
         },
     .table = kBeamSeriesNormal,
     .missing = pages::Outcome::NoSelection,
     .clearList = pages::TextReset("Нет выбора"),
 };
 
-// The series group takes the top left and the mode group moves to its right;
-// both are tall enough for the five series, so the rest of the page moves down.
-constexpr QRect kSeriesGroup{16, 12, 160, 156};
-constexpr QRect kModeGroup{187, 12, 150, 156};
-constexpr int kShiftDown = 75;
-constexpr int kButtonGap = 16;
 
 }  // namespace
 
 BeamSeriesPage::BeamSeriesPage(pages::Shell shell) : OneKeyPage(kDecl, shell) {}
 
-void BeamSeriesPage::build() {
-    // Built first so that the tab order runs from the series to the buttons.
+// Made first so that the tab order runs from the series to the buttons.
+void BeamSeriesPage::buildLeading() {
     QStringList items;
     for (const BeamSeries& s : kBeamSeries) items << U(s.item);
     series_ = new platform::TRadioGroup(QStringLiteral("RadioGroup3"), U("СТО АСЧМ 20-93"), items, this,
                                         kSeriesGroup);
     series_->onClick = [this] { RadioGroup3Click(); };
-
-    OneKeyPage::build();
-    mode_->setGeometry(kModeGroup);
-    for (QWidget* w : std::initializer_list<QWidget*>{firstLabel_, first_, quantityCaption_, quantity_,
-                                                      quantityUnit_, resultFrame_})
-        w->move(w->pos() + QPoint(0, kShiftDown));
-    // The buttons keep their distance from the result frame rather than move as far.
-    const int buttonsTop = resultFrame_->geometry().bottom() + 1 + kButtonGap;
-    for (QWidget* w : {static_cast<QWidget*>(calculate_), static_cast<QWidget*>(clear_)}) w->move(w->x(), buttonsTop);
 }
 
 const BeamSeries& BeamSeriesPage::series() const {
@@ -83,6 +85,12 @@ void BeamSeriesPage::RadioGroup3Click() {
     platform::FireClick(clear_);
 }
 
+namespace {
+
 platform::TabcPage* MakeBeamSeriesPage(pages::Shell shell) { return new BeamSeriesPage(shell); }
+
+}  // namespace
+
+const pages::PageDescription kBeamSeriesPage = pages::Describe(kDecl, MakeBeamSeriesPage);
 
 }  // namespace sections

@@ -21,7 +21,7 @@ public:
     explicit BeamSeriesPage(pages::Shell shell);
 
 protected:
-    void build() override;
+    void buildLeading() override;
     calc::TMassTable table() const override;
     QString statusTitle() const override;
 
@@ -32,6 +32,6 @@ private:
     platform::TRadioGroup* series_ = nullptr;
 };
 
-platform::TabcPage* MakeBeamSeriesPage(pages::Shell shell);  // abcPage3
+extern const pages::PageDescription kBeamSeriesPage;  // abcPage3
 
 }  // namespace sections

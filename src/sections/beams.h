@@ -5,9 +5,9 @@
 
 namespace sections {
 
-platform::TabcPage* MakeHotRolledBeamPage(pages::Shell shell);       // abcPage4
-platform::TabcPage* MakeParallelFlangeBeamPage(pages::Shell shell);  // abcPage5
-platform::TabcPage* MakeAdditionalBeamPage(pages::Shell shell);      // abcPage1
-platform::TabcPage* MakeSpecialBeamPage(pages::Shell shell);         // abcPage2
+extern const pages::PageDescription kHotRolledBeamPage;       // abcPage4
+extern const pages::PageDescription kParallelFlangeBeamPage;  // abcPage5
+extern const pages::PageDescription kAdditionalBeamPage;      // abcPage1
+extern const pages::PageDescription kSpecialBeamPage;         // abcPage2
 
 }  // namespace sections

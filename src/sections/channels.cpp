@@ -76,13 +76,18 @@ const pages::OneKeyDecl kWagon = {
     .clearList = pages::TextReset("Не выбрано"),
 };
 
-}  // namespace
-
 platform::TabcPage* MakeSlopedChannelPage(pages::Shell shell) { return new pages::OneKeyPage(kSloped, shell); }
 platform::TabcPage* MakeParallelChannelPage(pages::Shell shell) { return new pages::OneKeyPage(kParallel, shell); }
 platform::TabcPage* MakeAutomobileChannelPage(pages::Shell shell) {
     return new pages::OneKeyPage(kAutomobile, shell);
 }
 platform::TabcPage* MakeWagonChannelPage(pages::Shell shell) { return new pages::OneKeyPage(kWagon, shell); }
+
+}  // namespace
+
+const pages::PageDescription kSlopedChannelPage = pages::Describe(kSloped, MakeSlopedChannelPage);
+const pages::PageDescription kParallelChannelPage = pages::Describe(kParallel, MakeParallelChannelPage);
+const pages::PageDescription kAutomobileChannelPage = pages::Describe(kAutomobile, MakeAutomobileChannelPage);
+const pages::PageDescription kWagonChannelPage = pages::Describe(kWagon, MakeWagonChannelPage);
 
 }  // namespace sections

@@ -4,9 +4,9 @@
 
 namespace sections {
 
-platform::TabcPage* MakeSlopedChannelPage(pages::Shell shell);      // abcPage13
-platform::TabcPage* MakeParallelChannelPage(pages::Shell shell);    // abcPage15
-platform::TabcPage* MakeAutomobileChannelPage(pages::Shell shell);  // abcPage16
-platform::TabcPage* MakeWagonChannelPage(pages::Shell shell);       // abcPage17
+extern const pages::PageDescription kSlopedChannelPage;      // abcPage13
+extern const pages::PageDescription kParallelChannelPage;    // abcPage15
+extern const pages::PageDescription kAutomobileChannelPage;  // abcPage16
+extern const pages::PageDescription kWagonChannelPage;       // abcPage17
 
 }  // namespace sections

@@ -54,9 +54,12 @@ const pages::OneKeyDecl kCrane = {
     .listChange = pages::ListChange::ResetInputs,
 };
 
-}  // namespace
-
 platform::TabcPage* MakeRailwayRailPage(pages::Shell shell) { return new pages::OneKeyPage(kRailway, shell); }
 platform::TabcPage* MakeCraneRailPage(pages::Shell shell) { return new pages::OneKeyPage(kCrane, shell); }
+
+}  // namespace
+
+const pages::PageDescription kRailwayRailPage = pages::Describe(kRailway, MakeRailwayRailPage);
+const pages::PageDescription kCraneRailPage = pages::Describe(kCrane, MakeCraneRailPage);
 
 }  // namespace sections

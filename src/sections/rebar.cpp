@@ -32,8 +32,10 @@ const pages::OneKeyDecl kReinforcing = {
     .listChange = pages::ListChange::Nothing,
 };
 
+platform::TabcPage* MakeReinforcingBarPage(pages::Shell shell) { return new pages::OneKeyPage(kReinforcing, shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeReinforcingBarPage(pages::Shell shell) { return new pages::OneKeyPage(kReinforcing, shell); }
+const pages::PageDescription kReinforcingBarPage = pages::Describe(kReinforcing, MakeReinforcingBarPage);
 
 }  // namespace sections

@@ -7,6 +7,6 @@ namespace sections {
 // Reinforcing bars by nominal diameter: kg per metre, metres per kg.
 extern const calc::TMassRow kReinforcingBars[20];
 
-platform::TabcPage* MakeReinforcingBarPage(pages::Shell shell);  // abcPage11
+extern const pages::PageDescription kReinforcingBarPage;  // abcPage11
 
 }  // namespace sections

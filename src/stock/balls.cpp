@@ -33,8 +33,10 @@ const pages::OneKeyDecl kBallsPage = {
     .clearOrder = pages::ClearOrder::ListResultQuantity,
 };
 
+platform::TabcPage* MakeBallPage(pages::Shell shell) { return new pages::OneKeyPage(kBallsPage, shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeBallPage(pages::Shell shell) { return new pages::OneKeyPage(kBallsPage, shell); }
+const pages::PageDescription kBallPage = pages::Describe(kBallsPage, MakeBallPage);
 
 }  // namespace stock

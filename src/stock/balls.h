@@ -7,6 +7,6 @@ namespace stock {
 // Balls by nominal diameter: kg per ball, balls per kg.
 extern const calc::TMassRow kBalls[13];
 
-platform::TabcPage* MakeBallPage(pages::Shell shell);  // abcPage6
+extern const pages::PageDescription kBallPage;  // abcPage6
 
 }  // namespace stock

@@ -47,9 +47,12 @@ const pages::OneKeyDecl kRound = {
     .clearOrder = pages::ClearOrder::QuantityResultList,
 };
 
-}  // namespace
-
 platform::TabcPage* MakeSquareBarStockPage(pages::Shell shell) { return new pages::OneKeyPage(kSquare, shell); }
 platform::TabcPage* MakeRoundBarStockPage(pages::Shell shell) { return new pages::OneKeyPage(kRound, shell); }
+
+}  // namespace
+
+const pages::PageDescription kSquareBarStockPage = pages::Describe(kSquare, MakeSquareBarStockPage);
+const pages::PageDescription kRoundBarStockPage = pages::Describe(kRound, MakeRoundBarStockPage);
 
 }  // namespace stock

@@ -8,7 +8,7 @@ namespace stock {
 extern const calc::TMassRow kSquareBarStock[65];  // by side of the square
 extern const calc::TMassRow kRoundBarStock[99];   // by diameter
 
-platform::TabcPage* MakeSquareBarStockPage(pages::Shell shell);  // abcPage30
-platform::TabcPage* MakeRoundBarStockPage(pages::Shell shell);   // abcPage31
+extern const pages::PageDescription kSquareBarStockPage;  // abcPage30
+extern const pages::PageDescription kRoundBarStockPage;   // abcPage31
 
 }  // namespace stock

@@ -49,9 +49,12 @@ const pages::OneKeyDecl kLentil = {
     .clearList = pages::IndexReset,
 };
 
-}  // namespace
-
 platform::TabcPage* MakeRhombicSheetPage(pages::Shell shell) { return new pages::OneKeyPage(kRhombic, shell); }
 platform::TabcPage* MakeLentilSheetPage(pages::Shell shell) { return new pages::OneKeyPage(kLentil, shell); }
+
+}  // namespace
+
+const pages::PageDescription kRhombicSheetPage = pages::Describe(kRhombic, MakeRhombicSheetPage);
+const pages::PageDescription kLentilSheetPage = pages::Describe(kLentil, MakeLentilSheetPage);
 
 }  // namespace stock

@@ -8,7 +8,7 @@ namespace stock {
 extern const calc::TMassRow kRhombicSheet[8];
 extern const calc::TMassRow kLentilSheet[8];
 
-platform::TabcPage* MakeRhombicSheetPage(pages::Shell shell);  // abcPage9
-platform::TabcPage* MakeLentilSheetPage(pages::Shell shell);   // abcPage29
+extern const pages::PageDescription kRhombicSheetPage;  // abcPage9
+extern const pages::PageDescription kLentilSheetPage;   // abcPage29
 
 }  // namespace stock

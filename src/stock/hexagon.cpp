@@ -12,6 +12,18 @@ using platform::U;
 // into the list's text, keeping the selection, before it resets the result and
 // the quantity. A mode switch sets the captions before it clears. The frame's
 // caption has no colon.
+// The list's title takes two lines, just under the mode group; the list and the
+// quantity row stand under the second line, still clear of the result frame.
+constexpr int kQuantityColumn = 171;  // right of the list's left
+constexpr pages::Place kPlaces[] = {
+    {"Label32", {16, 96, 0, 0}},
+    pages::Below("Label51", "Label32", 0),
+    pages::Below("ComboBox7", "Label32", 16),
+    pages::Below("Label33", "Label32", 0, kQuantityColumn),
+    pages::Below("Edit13", "Label32", 16, kQuantityColumn),
+    pages::Beside("Label34", "Edit13", 6, 3),
+};
+
 const pages::OneKeyDecl kHexagon = {
     .page =
         {
@@ -25,6 +37,7 @@ const pages::OneKeyDecl kHexagon = {
             .clear = {"Button14", "&Очистить"},
             .noSelectionText = "Нет выбора",
             .modeSwitch = pages::SwitchOrder::CaptionsFirst,
+            .places = kPlaces,
         },
     .table = kHexagonBars,
     .missing = pages::Outcome::NoSelection,
@@ -32,27 +45,18 @@ const pages::OneKeyDecl kHexagon = {
     .clearOrder = pages::ClearOrder::ListResultQuantity,
 };
 
-// The list's title takes two lines; the list and the quantity row move down
-// under the second line, still clear of the result frame.
 class HexagonBarPage : public pages::OneKeyPage {
 public:
     using OneKeyPage::OneKeyPage;
 
 protected:
-    void build() override {
-        OneKeyPage::build();
-        constexpr int kTitleTop = 96;  // just under the mode group
-        const int drop = kTitleTop + firstLabel_->height() - firstLabel_->y();
-        firstLabel_->move(firstLabel_->x(), kTitleTop);
-        auto* second = new platform::TLabel(QStringLiteral("Label51"), U("окружности, мм."), this);
-        second->move(firstLabel_->x(), kTitleTop + firstLabel_->height());
-        for (QWidget* w : std::initializer_list<QWidget*>{first_, quantityCaption_, quantity_, quantityUnit_})
-            w->move(w->pos() + QPoint(0, drop));
-    }
+    void buildExtras() override { new platform::TLabel(QStringLiteral("Label51"), U("окружности, мм."), this); }
 };
+
+platform::TabcPage* MakeHexagonBarPage(pages::Shell shell) { return new HexagonBarPage(kHexagon, shell); }
 
 }  // namespace
 
-platform::TabcPage* MakeHexagonBarPage(pages::Shell shell) { return new HexagonBarPage(kHexagon, shell); }
+const pages::PageDescription kHexagonBarPage = pages::Describe(kHexagon, MakeHexagonBarPage);
 
 }  // namespace stock

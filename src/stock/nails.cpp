@@ -30,6 +30,13 @@ constexpr pages::ModeCaptions kCountCaptions = {{
     {"Масса:", "килограммы", "Количество:", "штук"},
 }};
 
+// The quantity stands centred under the two lists.
+constexpr pages::Place kPlaces[] = {
+    {"Label156", {101, 152, 0, 0}},
+    {"Edit54", {101, 168, 150, 21}},
+    pages::Beside("Label152", "Edit54", 6, 3),
+};
+
 const pages::TwoKeyDecl kDecl = {
     .page =
         {
@@ -43,13 +50,14 @@ const pages::TwoKeyDecl kDecl = {
             .clear = {"Button57", "&Очистить"},
             .noSelectionText = "Нет выбора",
             .captions = &kCountCaptions,
+            .resultStartCaption = "Масса ",
+            .places = kPlaces,
         },
     .second = {"ComboBox36", "Не выбрано", "Label157", "Длина, мм"},
-    .secondStartsWithItem = false,
+    .secondStartItem = nullptr,
     .grid = kNails,
     .rule = pages::rules::PairOrNoSelectionForAFirstKey,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 class NailsPage : public pages::TwoKeyPage {
@@ -57,15 +65,6 @@ public:
     explicit NailsPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        TwoKeyPage::build();
-        resultCaption_->setCaption(U("Масса "));
-        // The quantity stands centred under the two lists.
-        const int shift = (width() - quantity_->width()) / 2 - quantity_->x();
-        for (QWidget* w : {static_cast<QWidget*>(quantityCaption_), static_cast<QWidget*>(quantity_),
-                           static_cast<QWidget*>(quantityUnit_)})
-            w->move(w->x() + shift, w->y());
-    }
     void buildLists() override {
         TwoKeyPage::buildLists();
         first_->onChange = [this] { ComboBox35Change(); };
@@ -79,8 +78,10 @@ private:
     }
 };
 
+platform::TabcPage* MakeNailsPage(pages::Shell shell) { return new NailsPage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeNailsPage(pages::Shell shell) { return new NailsPage(shell); }
+const pages::PageDescription kNailsPage = pages::Describe(kDecl, MakeNailsPage);
 
 }  // namespace stock

@@ -4,6 +4,6 @@
 
 namespace stock {
 
-platform::TabcPage* MakeNailsPage(pages::Shell shell);  // abcPage28
+extern const pages::PageDescription kNailsPage;  // abcPage28
 
 }  // namespace stock

@@ -31,8 +31,10 @@ const pages::OneKeyDecl kRound = {
     .clearList = pages::TextReset("Не выбрано"),
 };
 
+platform::TabcPage* MakeRoundBarPage(pages::Shell shell) { return new pages::OneKeyPage(kRound, shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeRoundBarPage(pages::Shell shell) { return new pages::OneKeyPage(kRound, shell); }
+const pages::PageDescription kRoundBarPage = pages::Describe(kRound, MakeRoundBarPage);
 
 }  // namespace stock

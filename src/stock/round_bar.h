@@ -7,6 +7,6 @@ namespace stock {
 // Round bar by diameter: kg per metre, metres per kg.
 extern const calc::TMassRow kRoundBars[100];
 
-platform::TabcPage* MakeRoundBarPage(pages::Shell shell);  // abcPage24
+extern const pages::PageDescription kRoundBarPage;  // abcPage24
 
 }  // namespace stock

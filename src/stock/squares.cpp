@@ -14,12 +14,32 @@ using platform::U;
 // of the size picked last.
 struct SquareDecl {
     pages::OneKeyDecl calc;
-    const char* noteHeading;
     const char* note;
     bool clearResetsNote;
 };
 
 constexpr const char* kNoChoiceNote = "Не сделан выбор";
+
+// The note takes a row under the list; the result frame moves down to make room.
+constexpr int kNoteGap = 6;
+constexpr pages::LabelDecl kOrdinaryLabels[] = {
+    {"Label134", "Примечание:", pages::Ink::RedUnderlined},
+    {"Label135", kNoChoiceNote},
+};
+constexpr pages::LabelDecl kCalibratedLabels[] = {
+    {"Label151", "Примечание:", pages::Ink::RedUnderlined},
+    {"Label150", kNoChoiceNote},
+};
+constexpr pages::Place kOrdinaryPlaces[] = {
+    pages::Below("Label134", "ComboBox31", kNoteGap),
+    pages::Beside("Label135", "Label134", kNoteGap),
+    pages::Below("GroupBox24", "Label134", kNoteGap),
+};
+constexpr pages::Place kCalibratedPlaces[] = {
+    pages::Below("Label151", "ComboBox34", kNoteGap),
+    pages::Beside("Label150", "Label151", kNoteGap),
+    pages::Below("GroupBox27", "Label151", kNoteGap),
+};
 
 const SquareDecl kOrdinary = {
     .calc =
@@ -35,13 +55,14 @@ const SquareDecl kOrdinary = {
                     .calculate = {"Button49", "&Расчет"},
                     .clear = {"Button50", "&Очистить"},
                     .noSelectionText = "Не выбрано",
+                    .labels = kOrdinaryLabels,
+                    .places = kOrdinaryPlaces,
                 },
             .table = kOrdinarySquares,
             .missing = pages::Outcome::NoSelection,
             .clearList = pages::TextReset("Не выбрано"),
             .listChange = pages::ListChange::ClearResult,
         },
-    .noteHeading = "Label134",
     .note = "Label135",
     .clearResetsNote = true,
 };
@@ -61,13 +82,14 @@ const SquareDecl kCalibrated = {
                     .calculate = {"Button54", "&Расчет"},
                     .clear = {"Button55", "&Очистить"},
                     .noSelectionText = "Не выбрано",
+                    .labels = kCalibratedLabels,
+                    .places = kCalibratedPlaces,
                 },
             .table = kCalibratedSquares,
             .missing = pages::Outcome::NoSelection,
             .clearList = pages::TextReset("Не выбрано"),
             .listChange = pages::ListChange::Nothing,
         },
-    .noteHeading = "Label151",
     .note = "Label150",
     .clearResetsNote = false,
 };
@@ -77,18 +99,8 @@ public:
     SquarePage(const SquareDecl& decl, pages::Shell shell) : OneKeyPage(decl.calc, shell), square_(decl) {}
 
 protected:
-    void build() override {
-        OneKeyPage::build();
-        // The note takes a row under the list; the result frame moves down to make room.
-        constexpr int kGap = 6;
-        const int top = first_->geometry().bottom() + 1 + kGap;
-        auto* heading = new platform::TLabel(U(square_.noteHeading), U("Примечание:"), this);
-        heading->setColour(Qt::red, true);
-        heading->move(first_->x(), top);
-        note_ = new platform::TLabel(U(square_.note), U(kNoChoiceNote), this);
-        note_->move(heading->geometry().right() + 1 + kGap, top);
-        const int drop = heading->geometry().bottom() + 1 + kGap - resultFrame_->y();
-        if (drop > 0) resultFrame_->move(resultFrame_->pos() + QPoint(0, drop));
+    void buildExtras() override {
+        note_ = label(square_.note);
         first_->onClick = [this] { ComboBoxClick(); };
     }
 
@@ -110,9 +122,12 @@ private:
     platform::TLabel* note_ = nullptr;
 };
 
-}  // namespace
-
 platform::TabcPage* MakeOrdinarySquarePage(pages::Shell shell) { return new SquarePage(kOrdinary, shell); }
 platform::TabcPage* MakeCalibratedSquarePage(pages::Shell shell) { return new SquarePage(kCalibrated, shell); }
+
+}  // namespace
+
+const pages::PageDescription kOrdinarySquarePage = pages::Describe(kOrdinary.calc, MakeOrdinarySquarePage);
+const pages::PageDescription kCalibratedSquarePage = pages::Describe(kCalibrated.calc, MakeCalibratedSquarePage);
 
 }  // namespace stock

@@ -8,7 +8,7 @@ namespace stock {
 extern const calc::TMassRow kOrdinarySquares[63];    // kg per metre, metres per kg
 extern const calc::TMassRow kCalibratedSquares[64];  // kg per metre, metres per kg
 
-platform::TabcPage* MakeOrdinarySquarePage(pages::Shell shell);    // abcPage25
-platform::TabcPage* MakeCalibratedSquarePage(pages::Shell shell);  // abcPage26
+extern const pages::PageDescription kOrdinarySquarePage;    // abcPage25
+extern const pages::PageDescription kCalibratedSquarePage;  // abcPage26
 
 }  // namespace stock

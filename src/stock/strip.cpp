@@ -33,6 +33,14 @@ namespace {
 
 using platform::U;
 
+pages::Outcome StripRule(int width, int thickness, calc::TMassGrid, calc::TCalcMode mode) {
+    return StripOutcome(width, thickness, mode);
+}
+
+// Clear comes before Calculate.
+constexpr const char* kTabOrder[] = {"RadioGroup9", "ComboBox8", "ComboBox9", "Edit15",
+                                     "Edit16",      "Button16",  "Button17"};
+
 const pages::TwoKeyDecl kDecl = {
     .page =
         {
@@ -45,16 +53,16 @@ const pages::TwoKeyDecl kDecl = {
             .calculate = {"Button17", "&Расчет"},
             .clear = {"Button16", "&Очистить"},
             .noSelectionText = "Нет выбора",
+            .resultStartCaption = "Масса",
             .modeSwitch = pages::SwitchOrder::CaptionsFirst,
+            .tabOrder = kTabOrder,
         },
     .second = {"ComboBox9", "Не выбрано", "Label38", "Толщина полосы,мм"},
-    .secondStartsWithItem = false,
+    .secondStartItem = nullptr,
     .grid = kStrip,
-    .rule = nullptr,  // Calculate depends on the mode; see StripOutcome
-    .refillOn = pages::TwoKeyDecl::OnClick,
-    .refillOnNoSelectionItem = true,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .rule = StripRule,
+    .refill = {.on = pages::Refill::On::Click, .onNoSelectionItem = true},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
 class StripPage : public pages::TwoKeyPage {
@@ -62,12 +70,6 @@ public:
     explicit StripPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        TwoKeyPage::build();
-        resultCaption_->setCaption(U("Масса"));
-        setTabOrder(result_, clear_);  // Clear comes before Calculate
-        setTabOrder(clear_, calculate_);
-    }
     void buildLists() override {
         TwoKeyPage::buildLists();
         first_->onChange = [this] { ComboBox8Change(); };
@@ -86,8 +88,7 @@ private:
             platform::PromptDialog(U("У Вас не сделан выбор!"), platform::DialogType::Error, QMessageBox::Yes) !=
                 QMessageBox::Yes)
             throw platform::SilentAbort();
-        const calc::TGridRow* row = calc::RowAt(kStrip, w);
-        WriteResult(StripOutcome(w, t, mode()), row ? calc::RowAt(row->cells, t) : nullptr);
+        TwoKeyPage::Calculate();
     }
 };
 
@@ -103,6 +104,12 @@ pages::Outcome StripOutcome(int width, int thickness, calc::TCalcMode mode) {
     return mode == calc::TCalcMode::cmQuantityByMass ? Outcome::NoSelection : Outcome::Nothing;
 }
 
+namespace {
+
 platform::TabcPage* MakeStripPage(pages::Shell shell) { return new StripPage(shell); }
+
+}  // namespace
+
+const pages::PageDescription kStripPage = pages::Describe(kDecl, MakeStripPage);
 
 }  // namespace stock

@@ -4,7 +4,7 @@
 
 namespace stock {
 
-platform::TabcPage* MakeStripPage(pages::Shell shell);  // abcPage8
+extern const pages::PageDescription kStripPage;  // abcPage8
 
 // What Calculate writes for a width index, a thickness index and the mode, once
 // the no-choice question (both lists at item 0) has been answered Yes.

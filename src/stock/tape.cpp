@@ -23,8 +23,6 @@
 //   a width, a thickness    kg per metre | metres per kg
 #include "stock/tape.h"
 
-#include <algorithm>
-
 #include "platform/clicklabel.h"
 #include "platform/text.h"
 #include "stock/tape_tables.h"
@@ -41,6 +39,40 @@ constexpr pages::ModeCaptions kTapeCaptions = {{
     {"Масса, в килограммах", nullptr, "Длина, в метрах", nullptr},
 }};
 
+constexpr pages::LabelDecl kLabels[] = {
+    {"Label235", "Настоящий стандарт распространяется на стальную ленту ", pages::Ink::RedUnderlined},
+    {"Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм", pages::Ink::RedUnderlined},
+    {"Label243", "Пример обозначения:"},
+    {"Label245", "Расчет невозможен. Отмена режима-\"Очистить\"", pages::Ink::BlueUnderlined},  // while locked
+};
+
+// The frame's title stands above its border here, not in it: the result caption
+// and field sit 4 pixels lower than on other pages to clear the border.
+constexpr pages::Place kPlaces[] = {
+    {"Label235", {24, 8, 0, 0}},
+    {"Label236", {40, 24, 0, 0}},
+    {"RadioGroup39", {16, 48, 321, 81}},
+    {"Label237", {16, 136, 0, 0}},
+    {"ComboBox52", {16, 152, 129, 21}},
+    {"Label238", {192, 136, 0, 0}},
+    {"ComboBox53", {192, 152, 145, 21}},
+    {"Label243", {48, 176, 0, 0}},
+    // Its own place unless a wider window font pushes the caption into it.
+    pages::Beside("Label244", "Label243", 1, 0, 160),
+    {"Label242", {104, 192, 0, 0}},
+    {"Edit77", {104, 208, 121, 21}},
+    {"GroupBox39", {16, 240, 321, 73}},
+    {"Label241", {88, 20, 0, 0}},
+    {"Edit76", {88, 36, 121, 21}},
+    {"Label245", {48, 320, 0, 0}},
+    {"Button78", {176, 336, 75, 25}},
+    {"Button5", {256, 336, 75, 25}},
+};
+
+// The result and Clear come before Calculate and the quantity.
+constexpr const char* kTabOrder[] = {"RadioGroup39", "ComboBox52", "ComboBox53", "Edit76",
+                                     "Button5",      "Button78",   "Edit77"};
+
 const pages::TwoKeyDecl kDecl = {
     .page =
         {
@@ -54,82 +86,35 @@ const pages::TwoKeyDecl kDecl = {
             .clear = {"Button5", "Очистить"},
             .noSelectionText = "Нет выбора",
             .captions = &kTapeCaptions,
+            .labels = kLabels,
+            .places = kPlaces,
+            .tabOrder = kTabOrder,
         },
     .second = {"ComboBox53", "Не выбрано", "Label238", "при толщине, мм"},
-    .secondStartsWithItem = false,
+    .secondStartItem = nullptr,
     .grid = kTape,
     .rule = pages::rules::PairOrKeep,
-    .refillOn = pages::TwoKeyDecl::OnChange,
-    .refillReset = pages::TextReset("Не выбрано"),
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .refill = {.on = pages::Refill::On::Change, .reset = pages::TextReset("Не выбрано")},
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
     .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
 };
-
-// The page's own places, in logical pixels.
-namespace layout {
-constexpr QRect kMode{16, 48, 321, 81};
-constexpr QPoint kListLabel{16, 136};
-constexpr QRect kList{16, 152, 129, 21};
-constexpr QPoint kSecondLabel{192, 136};
-constexpr QRect kSecondList{192, 152, 145, 21};
-constexpr QPoint kExampleCaption{48, 176};
-constexpr QPoint kExample{160, 176};
-constexpr QPoint kQuantityCaption{104, 192};
-constexpr QRect kQuantity{104, 208, 121, 21};
-constexpr QRect kResultFrame{16, 240, 321, 73};
-// The frame's title stands above its border here, not in it: the caption and the
-// field sit 4 pixels below the page's places for them to clear the border.
-constexpr QPoint kResultCaption{88, 20};
-constexpr QRect kResult{88, 36, 121, 21};
-constexpr QPoint kLocked{48, 320};
-constexpr QRect kCalculate{176, 336, 75, 25};
-constexpr QRect kClear{256, 336, 75, 25};
-}  // namespace layout
 
 class TapePage : public pages::TwoKeyPage {
 public:
     explicit TapePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        pages::LabelAt("Label235", "Настоящий стандарт распространяется на стальную ленту ", this, {24, 8})
-            ->setColour(Qt::red, true);
-        pages::LabelAt("Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм", this, {40, 24})
-            ->setColour(Qt::red, true);
-        TwoKeyPage::build();
-        mode_->setGeometry(layout::kMode);
-        firstLabel_->move(layout::kListLabel);
-        first_->setGeometry(layout::kList);
-        secondLabel_->move(layout::kSecondLabel);
-        second_->setGeometry(layout::kSecondList);
-        quantityCaption_->move(layout::kQuantityCaption);
-        quantity_->setGeometry(layout::kQuantity);
-        resultFrame_->setGeometry(layout::kResultFrame);
-        resultCaption_->move(layout::kResultCaption);
-        result_->setGeometry(layout::kResult);
-        calculate_->setGeometry(layout::kCalculate);
-        clear_->setGeometry(layout::kClear);
-
-        TLabel* exampleCaption = pages::LabelAt("Label243", "Пример обозначения:", this, layout::kExampleCaption);
+    void buildExtras() override {
         example_ = new platform::TClickLabel(QStringLiteral("Label244"), U("Лента 3,5 х 50 БСт2пс"), this);
         example_->setColour(Qt::red);
-        // Its own place unless a wider window font pushes the caption into it.
-        example_->move(std::max(layout::kExample.x(), exampleCaption->geometry().right() + 2), layout::kExample.y());
         example_->setCursor(Qt::PointingHandCursor);
         example_->setToolTip(U("Расшифровать обозначения"));
         example_->setStatusTip(U("Расшифровать обозначения"));
         example_->onClick = [this] { Label244Click(); };
-        locked_ = pages::LabelAt("Label245", "Расчет невозможен. Отмена режима-\"Очистить\"", this, layout::kLocked);
-        locked_->setColour(Qt::blue, true);
+        locked_ = label("Label245");
         locked_->hide();
 
         quantity_->onEnter = [this] { quantity_->setText(QString()); };  // Edit77Enter
-
-        setTabOrder(second_, result_);
-        setTabOrder(result_, clear_);
-        setTabOrder(clear_, calculate_);
-        setTabOrder(calculate_, quantity_);
     }
     void Clear() override { Button5Click(); }
 
@@ -151,8 +136,10 @@ private:
     TLabel* locked_ = nullptr;
 };
 
+platform::TabcPage* MakeTapePage(pages::Shell shell) { return new TapePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeTapePage(pages::Shell shell) { return new TapePage(shell); }
+const pages::PageDescription kTapePage = pages::Describe(kDecl, MakeTapePage);
 
 }  // namespace stock

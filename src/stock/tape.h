@@ -4,6 +4,6 @@
 
 namespace stock {
 
-platform::TabcPage* MakeTapePage(pages::Shell shell);  // abcPage39
+extern const pages::PageDescription kTapePage;  // abcPage39
 
 }  // namespace stock

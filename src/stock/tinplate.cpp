@@ -29,10 +29,31 @@ namespace {
 using platform::TButton;
 using platform::TEdit;
 using platform::TGroupBox;
+using platform::TLabel;
 using platform::U;
 
 constexpr pages::ModeTexts kSheetTexts = {"Количество листов", "шт.", "Масса ", "килограммы"};
 constexpr pages::ModeCaptions kSheetCaptions = {{kSheetTexts, kSheetTexts}};
+
+// With no mode group the page starts at the top: lists, sheets, area, mass.
+constexpr pages::Place kPlaces[] = {
+    {"Label136", {16, 12, 0, 0}},
+    {"ComboBox32", {16, 28, 150, 21}},
+    {"Label138", {187, 12, 0, 0}},
+    {"ComboBox33", {187, 28, 110, 21}},
+    pages::Beside("Label137", "ComboBox33", 6, 3),
+    {"Label141", {16, 62, 0, 0}},
+    {"Edit49", {16, 78, 150, 21}},
+    pages::Beside("Label143", "Edit49", 6, 3),
+    {"GroupBox26", {16, 112, 321, 76}},
+    {"Label144", {16, 20, 0, 0}},
+    {"Edit51", {16, 36, 200, 21}},
+    pages::Beside("Label142", "Edit51", 6, 3),
+    {"GroupBox25", {16, 200, 321, 76}},
+};
+
+// The area comes between the sheets and the mass.
+constexpr const char* kTabOrder[] = {"ComboBox32", "ComboBox33", "Edit49", "Edit51", "Edit50"};
 
 const pages::TwoKeyDecl kDecl = {
     .page =
@@ -47,59 +68,30 @@ const pages::TwoKeyDecl kDecl = {
             .clear = {"Button52", "&Очистить"},
             .noSelectionText = "Нет выбора",
             .captions = &kSheetCaptions,
+            .places = kPlaces,
+            .tabOrder = kTabOrder,
         },
     .second = {"ComboBox33", "Не выбрано", "Label138", "Толщина"},
     .grid = kTinPlate,
     .rule = pages::rules::PairOrNoSelectionForAFirstKey,
-    .clearFirst = pages::TextReset("Не выбрано"),
-    .clearSecond = pages::TextReset("Не выбрано"),
+    .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
-
-// With no mode group the page starts at the top: lists, sheets, area, mass.
-namespace layout {
-constexpr QPoint kListLabel{16, 12};
-constexpr QRect kList{16, 28, 150, 21};
-constexpr QPoint kSecondLabel{187, 12};
-constexpr QRect kSecondList{187, 28, 110, 21};
-constexpr QPoint kQuantityCaption{16, 62};
-constexpr QRect kQuantity{16, 78, 150, 21};
-constexpr QRect kAreaFrame{16, 112, 321, 76};
-constexpr QRect kResultFrame{16, 200, 321, 76};
-constexpr QPoint kFrameCaption{16, 20};
-constexpr QRect kFrameField{16, 36, 200, 21};
-constexpr int kUnitGap = 6;
-}  // namespace layout
-
-QPoint UnitBeside(QRect field) { return {field.right() + 1 + layout::kUnitGap, field.top() + 3}; }
 
 class TinPlatePage : public pages::TwoKeyPage {
 public:
     explicit TinPlatePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        TwoKeyPage::build();
-        firstLabel_->move(layout::kListLabel);
-        first_->setGeometry(layout::kList);
-        secondLabel_->move(layout::kSecondLabel);
-        second_->setGeometry(layout::kSecondList);
-        pages::LabelAt("Label137", "мм.", this, UnitBeside(layout::kSecondList));
-        quantityCaption_->move(layout::kQuantityCaption);
-        quantity_->setGeometry(layout::kQuantity);
-        quantityUnit_->move(UnitBeside(layout::kQuantity));
-
-        auto* areaFrame = new TGroupBox(QStringLiteral("GroupBox26"), U("Расчет площади :"), this, layout::kAreaFrame);
-        pages::LabelAt("Label144", "Площадь", areaFrame, layout::kFrameCaption);
-        area_ = new TEdit(QStringLiteral("Edit51"), QString(), areaFrame, layout::kFrameField);
+    void buildExtras() override {
+        new TLabel(QStringLiteral("Label137"), U("мм."), this);
+        auto* areaFrame = new TGroupBox(QStringLiteral("GroupBox26"), U("Расчет площади :"), this);
+        new TLabel(QStringLiteral("Label144"), U("Площадь"), areaFrame);
+        area_ = new TEdit(QStringLiteral("Edit51"), QString(), areaFrame);
         area_->setReadOnly(true);
-        pages::LabelAt("Label142", "кв.метры", areaFrame, UnitBeside(layout::kFrameField));
+        new TLabel(QStringLiteral("Label142"), U("кв.метры"), areaFrame);
         areaButton_ = new TButton(QStringLiteral("Button53"), U("&Площадь"), areaFrame);
         areaButton_->hide();
         areaButton_->onClick = [this] { Button53Click(); };
-
-        resultFrame_->setGeometry(layout::kResultFrame);
-        setTabOrder(quantity_, area_);
-        setTabOrder(area_, result_);
     }
     void buildLists() override {
         TwoKeyPage::buildLists();
@@ -135,8 +127,8 @@ private:
     }
 
     void Button52Click() {
-        ResetList(first_, two_.clearFirst);
-        ResetList(second_, two_.clearSecond);
+        ResetList(first_, two_.clear.first);
+        ResetList(second_, two_.clear.second);
         result_->setText(QString());
         area_->setText(QString());
     }
@@ -145,8 +137,10 @@ private:
     TButton* areaButton_ = nullptr;
 };
 
+platform::TabcPage* MakeTinPlatePage(pages::Shell shell) { return new TinPlatePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeTinPlatePage(pages::Shell shell) { return new TinPlatePage(shell); }
+const pages::PageDescription kTinPlatePage = pages::Describe(kDecl, MakeTinPlatePage);
 
 }  // namespace stock

@@ -4,6 +4,6 @@
 
 namespace stock {
 
-platform::TabcPage* MakeTinPlatePage(pages::Shell shell);  // abcPage27
+extern const pages::PageDescription kTinPlatePage;  // abcPage27
 
 }  // namespace stock

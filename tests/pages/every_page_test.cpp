@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(kPages),
 // A page added to the program's list gets its row here.
 TEST(EveryPageTable, HoldsEveryCalculatorPage) {
     for (const app::PageLink& link : app::kPageLinks) {
-        if (!link.make || link.page == std::string_view(app::kStartPage) || link.page == std::string_view(kUntested))
+        if (!link.description || link.page == std::string_view(app::kStartPage) || link.page == std::string_view(kUntested))
             continue;
         bool found = false;
         for (const PageRow& row : kPages) found = found || row.page == std::string_view(link.page);

@@ -189,8 +189,7 @@ pages::TwoKeyDecl TwoKey() {
         .second = {"List2", "start2", "ListLabel2", "second:"},
         .grid = kGrid,
         .rule = Probe,
-        .clearFirst = pages::NoReset,
-        .clearSecond = pages::NoReset,
+        .clear = {pages::NoReset, pages::NoReset},
     };
 }
 
@@ -283,18 +282,18 @@ TEST_F(TwoKeyModel, RefillOffersTheFirstKeysSizes) {
 TEST_F(TwoKeyModel, RefillRunsOnAPickOrOnEveryChange) {
     const struct {
         const char* name;
-        pages::TwoKeyDecl::RefillOn on;
+        pages::Refill::On on;
         bool typingRefills;
     } cases[] = {
-        {"change", pages::TwoKeyDecl::OnChange, true},
-        {"click", pages::TwoKeyDecl::OnClick, false},
+        {"change", pages::Refill::On::Change, true},
+        {"click", pages::Refill::On::Click, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         pages::TwoKeyDecl decl = TwoKey();
-        decl.refillOn = c.on;
-        decl.refillReset = pages::TextReset("reset");
-        decl.refillClearsResult = true;
+        decl.refill.on = c.on;
+        decl.refill.reset = pages::TextReset("reset");
+        decl.refill.clearsResult = true;
         show<pages::TwoKeyPage>(decl);
         ui->pick("List1", U("A"));
         EXPECT_EQ(ui->text("List2"), U("reset"));
@@ -312,7 +311,7 @@ TEST_F(TwoKeyModel, NoSelectionItemRefillsAsDeclared) {
     for (bool refills : {true, false}) {
         SCOPED_TRACE(refills ? "refills" : "keeps");
         pages::TwoKeyDecl decl = TwoKey();
-        decl.refillOnNoSelectionItem = refills;
+        decl.refill.onNoSelectionItem = refills;
         show<pages::TwoKeyPage>(decl);
         ui->pick("List1", U("A"));
         ui->pick("List1", U("-"));

@@ -10,8 +10,6 @@
 #include "platform/placement.h"
 #include "platform/text.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 using platform::U;
@@ -34,8 +32,6 @@ constexpr std::array<Deviations, 3> kDeviations = {{
 TForm1::TForm1(QWidget* owner)
     : TFormDialog(owner, QStringLiteral("Form1"), QStringLiteral("Отклонения"), QSize(kClientWidth, kClientHeight),
                   platform::CentredAt::FirstOpening) {}
-
-TForm1* pipes::seamless::CreateToleranceDialog(QWidget* owner) { return new TForm1(owner); }
 
 void TForm1::build() {
     Label2 = new platform::TLabel(QStringLiteral("Label2"), QStringLiteral("Наружний диаметр, мм."), this);

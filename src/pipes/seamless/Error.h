@@ -49,10 +49,3 @@ private:
 
     bool activeAtClose_ = false;
 };
-
-// The one tolerance dialog, created hidden at start after the About box.
-extern TForm1* Form1;
-
-namespace pipes::seamless {
-TForm1* CreateToleranceDialog(QWidget* owner);
-}  // namespace pipes::seamless

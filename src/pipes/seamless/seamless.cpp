@@ -11,24 +11,34 @@ namespace pipes::seamless {
 namespace {
 
 using platform::TButton;
-using platform::TComboBox;
 using platform::TLabel;
 using platform::U;
 
-const pages::PageDecl kDecl = {
-    .name = "abcPage35",
-    .statusTitle = "Текущий расчет: Труба стальная бесшовная",
-    .list = {"ComboBox44", "Не выбрано", "Label194", "Наружний диаметр"},
-    .mode = {"RadioGroup34"},
-    .quantity = {"Edit68", "Label198", "Label199"},
-    .result = {"Edit69", "Label200", "Label201", "GroupBox35"},
-    .calculate = {"Button69", "&Расчитать"},
-    .clear = {"Button70", "&Очистить"},
-    .noSelectionText = "Нет выбора",
+constexpr pages::Place kPlaces[] = {
+    {"RadioGroup34", {16, 16, 321, 89}},
+    // In the mode group's frame right of its items and halfway down the frame,
+    // whose caption takes more room than this place leaves it.
+    pages::Middle("Button77", "RadioGroup34", {248, 32, 75, 25}),
+    {"Label194", {24, 112, 0, 0}},
+    {"ComboBox44", {24, 128, 97, 21}},
+    {"Label195", {128, 136, 0, 0}},
+    {"Label196", {208, 112, 0, 0}},
+    {"ComboBox45", {208, 128, 89, 21}},
+    {"Label197", {304, 136, 0, 0}},
+    {"Label49", {136, 160, 0, 0}},
+    {"Label123", {16, 176, 0, 0}},
+    {"Label198", {88, 224, 0, 0}},
+    {"Edit68", {136, 216, 65, 21}},
+    {"Label199", {216, 224, 0, 0}},
+    {"GroupBox35", {16, 248, 321, 73}},
+    {"Label200", {16, 24, 0, 0}},
+    {"Edit69", {16, 40, 121, 21}},
+    {"Label201", {152, 48, 0, 0}},
+    {"Button69", {176, 336, 75, 25}},
+    {"Button70", {264, 336, 75, 25}},
 };
-constexpr pages::ListDecl kWallList = {"ComboBox45", "Не выбрано", "Label196", "Толщина стенки"};
-constexpr const char* kWallNoSelectionItem = "Нет выбора";
 
+// The two footnotes under the lists.
 struct NoteLines {
     const char* first;
     const char* second;
@@ -39,155 +49,133 @@ constexpr NoteLines kBracketsNote = {"Размеры труб, взятые в �
 constexpr NoteLines kCooperationNote = {"Применяют в договорно-правовых отношениях по экономиче",
                                         "скому сотрудничеству"};
 
-// The page's places, in its logical pixels.
-namespace place {
-constexpr QRect kMode{16, 16, 321, 89};
-constexpr QRect kTolerances{248, 32, 75, 25};
-constexpr QPoint kDiameterLabel{24, 112};
-constexpr QRect kDiameters{24, 128, 97, 21};
-constexpr QPoint kDiameterUnit{128, 136};
-constexpr QPoint kWallLabel{208, 112};
-constexpr QRect kWalls{208, 128, 89, 21};
-constexpr QPoint kWallUnit{304, 136};
-constexpr QPoint kNoteHeading{136, 160};
-constexpr QPoint kNoteFirst{16, 176};
-constexpr QRect kNoteSecond{96, 192, 149, 13};  // its text centred in this box
-constexpr QPoint kQuantityCaption{88, 224};
-constexpr QRect kQuantity{136, 216, 65, 21};
-constexpr QPoint kQuantityUnit{216, 224};
-constexpr QRect kResultFrame{16, 248, 321, 73};
-constexpr QPoint kResultCaption{16, 24};
-constexpr QRect kResult{16, 40, 121, 21};
-constexpr QPoint kResultUnit{152, 48};
-constexpr QRect kCalculate{176, 336, 75, 25};
-constexpr QRect kClear{264, 336, 75, 25};
-constexpr int kItemGap = 8;  // between the mode items' captions and the button in the group
-}  // namespace place
+constexpr pages::LabelDecl kLabels[] = {
+    {"Label195", "мм."},
+    {"Label197", "мм."},
+    {"Label49", "Примечание:", pages::Ink::RedUnderlined},
+    {"Label123", kBracketsNote.first},
+};
 
-class SeamlessPipePage : public pages::TCalcPage {
+// The walls are the diameters' own table, not a TMassGrid: the page reads it itself.
+pages::Outcome WallRule(int first, int second, calc::TMassGrid) {
+    const TDiameterRow* row = DiameterAt(first);
+    if (!row) return pages::Outcome::Nothing;
+    if (second == 0) return pages::Outcome::NoSelection;
+    // No wall selected, or an offered wall without figures: nothing to write.
+    const TOfferedWall* wall = WallAt(*row, second);
+    return wall && wall->values ? pages::Outcome::Compute : pages::Outcome::Nothing;
+}
+
+const pages::TwoKeyDecl kDecl = {
+    .page =
+        {
+            .name = "abcPage35",
+            .statusTitle = "Текущий расчет: Труба стальная бесшовная",
+            .list = {"ComboBox44", "Не выбрано", "Label194", "Наружний диаметр"},
+            .mode = {"RadioGroup34"},
+            .quantity = {"Edit68", "Label198", "Label199"},
+            .result = {"Edit69", "Label200", "Label201", "GroupBox35"},
+            .calculate = {"Button69", "&Расчитать"},
+            .clear = {"Button70", "&Очистить"},
+            .noSelectionText = "Нет выбора",
+            .labels = kLabels,
+            .places = kPlaces,
+        },
+    .second = {"ComboBox45", "Не выбрано", "Label196", "Толщина стенки"},
+    .grid = {},
+    .rule = WallRule,
+    // Typed text (no diameter) keeps the wall items.
+    .refill = {.reset = pages::IndexReset, .clearsResult = true, .onNoSelectionItem = true},
+    .clear = {pages::IndexReset, pages::IndexReset},
+    .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
+};
+
+// The second note line's text is centred in its own box, made with the label.
+constexpr QRect kNoteSecond{96, 192, 149, 13};
+constexpr int kItemGap = 8;  // between the mode items' captions and the button in the group
+
+class SeamlessPipePage : public pages::TwoKeyPage {
 public:
-    explicit SeamlessPipePage(pages::Shell shell) : TCalcPage(kDecl, shell, true) {}
+    explicit SeamlessPipePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void build() override {
-        TCalcPage::build();
-        mode_->setGeometry(place::kMode);
-        quantityCaption_->move(place::kQuantityCaption);
-        quantity_->setGeometry(place::kQuantity);
-        quantityUnit_->move(place::kQuantityUnit);
-        resultFrame_->setGeometry(place::kResultFrame);
-        resultCaption_->move(place::kResultCaption);
-        result_->setGeometry(place::kResult);
-        resultUnit_->move(place::kResultUnit);
-        calculate_->setGeometry(place::kCalculate);
-        clear_->setGeometry(place::kClear);
-
-        noteHeading_ = new TLabel(QStringLiteral("Label49"), QStringLiteral("Примечание:"), this);
-        noteHeading_->setColour(Qt::red, true);
-        noteHeading_->move(place::kNoteHeading);
-        noteFirst_ = new TLabel(QStringLiteral("Label123"), U(kBracketsNote.first), this);
-        noteFirst_->move(place::kNoteFirst);
+    void buildExtras() override {
+        noteFirst_ = label("Label123");
         noteSecond_ = new TLabel(QStringLiteral("Label232"), U(kBracketsNote.second), this, SecondLineBox());
         noteSecond_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-        // A child of the page, made last so that it is last in tab order, standing in
-        // the mode group's frame right of its items and halfway down the frame (whose
-        // caption takes more room than the page's places leave it).
-        QRect tolerances = place::kTolerances;
-        tolerances.moveTop(std::max(tolerances.top(),
-                                    mode_->y() + mode_->contentsRect().center().y() - tolerances.height() / 2));
-        Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this, tolerances);
+        // A child of the page, made last so that it is last in tab order.
+        Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this);
         Button77->raise();
-        Button77->onClick = [] { Button77Click(); };
-        for (int i = 0; i < mode_->count(); ++i)
-            mode_->item(i)->setMaximumWidth(Button77->x() - mode_->x() - place::kItemGap - mode_->item(i)->x());
-    }
-
-    void buildLists() override {
-        firstLabel_ = new TLabel(U(kDecl.list.label), U(kDecl.list.labelText), this);
-        firstLabel_->move(place::kDiameterLabel);
-        QStringList diameters{U(kDecl.noSelectionItem)};
-        for (const TDiameterRow& row : kSeamlessPipes) diameters << U(row.item);
-        first_ = new TComboBox(U(kDecl.list.name), U(kDecl.list.text), diameters, this, place::kDiameters);
-        (new TLabel(QStringLiteral("Label195"), QStringLiteral("мм."), this))->move(place::kDiameterUnit);
-
-        (new TLabel(U(kWallList.label), U(kWallList.labelText), this))->move(place::kWallLabel);
-        walls_ = new TComboBox(U(kWallList.name), U(kWallList.text), {QStringLiteral("Не выбрано")}, this,
-                               place::kWalls);
-        (new TLabel(QStringLiteral("Label197"), QStringLiteral("мм."), this))->move(place::kWallUnit);
-
+        Button77->onClick = [this] { Button77Click(); };
         first_->onChange = [this] { ComboBox44Change(); };
-        walls_->onChange = [this] { ComboBox45Change(); };
+        second_->onChange = [this] { ResetInputs(); };  // ComboBox45Change
     }
 
-    // The diameter change: footnote, result, wall index 0, then the wall list of
-    // the diameter. Typed text (no diameter) keeps the wall items.
+    // The mode items' captions stop short of the button in their frame.
+    void placed() override {
+        for (int i = 0; i < mode_->count(); ++i)
+            mode_->item(i)->setMaximumWidth(Button77->x() - mode_->x() - kItemGap - mode_->item(i)->x());
+    }
+
+    QStringList firstItems() const override {
+        QStringList items;
+        for (const TDiameterRow& row : kSeamlessPipes) items << U(row.item);
+        return items;
+    }
+    bool isRow(int first) const override { return DiameterAt(first) != nullptr; }
+    QStringList rowItems(int first) const override {
+        QStringList items;
+        if (const TDiameterRow* row = DiameterAt(first))
+            for (const TOfferedWall& wall : row->walls) items << U(wall.item);
+        return items;
+    }
+    const calc::TMassRow* cellAt(int first, int second) const override {
+        const TDiameterRow* row = DiameterAt(first);
+        const TOfferedWall* wall = row ? WallAt(*row, second) : nullptr;
+        return wall && wall->values ? &*wall->values : nullptr;
+    }
+
+    // The diameter's footnote, then the refill of its walls.
     void ComboBox44Change() {
-        const int k = first_->itemIndex();
-        const TDiameterRow* row = DiameterAt(k);
+        const TDiameterRow* row = DiameterAt(first_->itemIndex());
         const NoteLines& note = row && row->note == Footnote::Cooperation ? kCooperationNote : kBracketsNote;
         noteSecond_->setCaption(U(note.second));
         noteFirst_->setCaption(U(note.first));
-        result_->setText(QString());
-        walls_->setItemIndex(0);
-        if (k < 0 || (k > 0 && !row)) return;
-        walls_->emptyItems();
-        walls_->appendItem(U(kWallNoSelectionItem));
-        if (row)
-            for (const TOfferedWall& wall : row->walls) walls_->appendItem(U(wall.item));
-    }
-
-    void ComboBox45Change() { ResetInputs(); }
-
-    void Calculate() override {
-        const int k = first_->itemIndex();
-        if (k == 0) return NoFirstKeyChosen(walls_, pages::IndexReset, true);
-        const TDiameterRow* row = DiameterAt(k);
-        if (!row) return;
-        const int j = walls_->itemIndex();
-        if (j == 0) {
-            WriteResult(pages::Outcome::NoSelection, nullptr);
-            return;
-        }
-        // No wall selected, or an offered wall without figures: nothing to write.
-        const TOfferedWall* wall = WallAt(*row, j);
-        if (wall && wall->values) WriteResult(pages::Outcome::Compute, &*wall->values);
+        Refill();
     }
 
     void Clear() override {
         noteFirst_->setCaption(QString());
         noteSecond_->setCaption(QString());
-        first_->setItemIndex(0);
-        walls_->setItemIndex(0);
-        ResetInputs();
+        TwoKeyPage::Clear();
     }
 
 private:
     // The tolerance dialog, modal; its result is of no use here.
-    static void Button77Click() {
-        if (Form1) Form1->ShowDialogModal();
+    void Button77Click() {
+        if (shell_.tolerances) shell_.tolerances->ShowDialogModal();
     }
 
     // The given box, widened about its centre wherever a note's second line needs more.
     QRect SecondLineBox() const {
         const QFontMetrics metrics = fontMetrics();
-        int width = place::kNoteSecond.width();
+        int width = kNoteSecond.width();
         for (const NoteLines& note : {kBracketsNote, kCooperationNote})
             width = std::max(width, metrics.horizontalAdvance(U(note.second)));
-        QRect box(0, place::kNoteSecond.top(), width, std::max(place::kNoteSecond.height(), metrics.height()));
-        box.moveLeft(place::kNoteSecond.center().x() - width / 2);
+        QRect box(0, kNoteSecond.top(), width, std::max(kNoteSecond.height(), metrics.height()));
+        box.moveLeft(kNoteSecond.center().x() - width / 2);
         return box;
     }
 
-    TComboBox* walls_ = nullptr;
-    TLabel* noteHeading_ = nullptr;
     TLabel* noteFirst_ = nullptr;
     TLabel* noteSecond_ = nullptr;
     TButton* Button77 = nullptr;
 };
 
+platform::TabcPage* MakeSeamlessPipePage(pages::Shell shell) { return new SeamlessPipePage(shell); }
+
 }  // namespace
 
-platform::TabcPage* MakeSeamlessPipePage(pages::Shell shell) { return new SeamlessPipePage(shell); }
+const pages::PageDescription kSeamlessPipePage = pages::Describe(kDecl, MakeSeamlessPipePage);
 
 }  // namespace pipes::seamless

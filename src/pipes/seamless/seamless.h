@@ -4,6 +4,6 @@
 
 namespace pipes::seamless {
 
-platform::TabcPage* MakeSeamlessPipePage(pages::Shell shell);  // abcPage35
+extern const pages::PageDescription kSeamlessPipePage;  // abcPage35
 
 }  // namespace pipes::seamless

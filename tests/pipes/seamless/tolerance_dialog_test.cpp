@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/MainFrm.h"
+#include "app/startup.h"
 #include "pipes/seamless/Error.h"
 #include "platform/buttonbar.h"
 #include "platform/controls.h"
