@@ -138,7 +138,7 @@ void BM_Calculate(benchmark::State& state) {
     list->setItemIndex(1);
     int n = 0;
     for (auto _ : state) {
-        quantity->setText(QString::number(++n % 1000 + 1));
+        quantity->write(QString::number(++n % 1000 + 1));
         calculate->click();
         benchmark::DoNotOptimize(result->text());
     }

@@ -201,8 +201,8 @@ void TCalcPage::ModeSwitch() {
 }
 
 void TCalcPage::ResetInputs() {
-    quantity_->setText(QStringLiteral("1"));
-    result_->setText(QString());
+    quantity_->write(QStringLiteral("1"));
+    result_->write(QString());
 }
 
 void TCalcPage::ResetList(TComboBox* list, ListReset reset) {
@@ -223,12 +223,12 @@ void TCalcPage::NoFirstKeyChosen(TComboBox* second, ListReset reset, bool warns)
 void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
     switch (outcome) {
     case Outcome::Nothing: return;
-    case Outcome::NoSelection: result_->setText(U(page_.noSelectionText)); return;
+    case Outcome::NoSelection: result_->write(U(page_.noSelectionText)); return;
     case Outcome::Compute: {
         if (!row) return;
         // Parsed only here: with nothing chosen even a bad quantity raises no error.
         const std::string text = calc::Calculate(quantity_->text().toStdString(), row->constant(mode()));
-        result_->setText(QString::fromStdString(text));
+        result_->write(QString::fromStdString(text));
         return;
     }
     }
@@ -257,7 +257,7 @@ void OneKeyPage::buildLists() {
     switch (one_.listChange) {
     case ListChange::Nothing: break;
     case ListChange::ResetInputs: first_->onChange = [this] { ResetInputs(); }; break;
-    case ListChange::ClearResult: first_->onChange = [this] { result_->setText(QString()); }; break;
+    case ListChange::ClearResult: first_->onChange = [this] { result_->write(QString()); }; break;
     }
 }
 
@@ -275,8 +275,8 @@ void OneKeyPage::Clear() {
         return;
     case ClearOrder::ListResultQuantity:
         ResetList(first_, one_.clearList);
-        result_->setText(QString());
-        quantity_->setText(QStringLiteral("1"));
+        result_->write(QString());
+        quantity_->write(QStringLiteral("1"));
         return;
     case ClearOrder::QuantityResultList:
         ResetInputs();
@@ -325,7 +325,7 @@ void TwoKeyPage::buildLists() {
 // first key's sizes. Afterwards nothing is selected and the shown text is kept.
 void TwoKeyPage::Refill() {
     ResetList(second_, two_.refill.reset);
-    if (two_.refill.clearsResult) result_->setText(QString());
+    if (two_.refill.clearsResult) result_->write(QString());
     const int k = first_->itemIndex();
     if (!isRow(k) && !(k == 0 && two_.refill.onNoSelectionItem)) return;
     FillSecond(k);

@@ -110,7 +110,7 @@ protected:
         readOut_ = {label("Label229"), label("Label231"), label("Label230")};
         diameter_ = readOut_[1];
         first_->onChange = [this] { ComboBox50Change(); };
-        second_->onChange = [this] { result_->setText(QString()); };
+        second_->onChange = [this] { result_->write(QString()); };
     }
     calc::TMassGrid grid() const override { return kind().grid; }
     QString statusTitle() const override { return U(kind().statusTitle); }

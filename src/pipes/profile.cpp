@@ -178,7 +178,7 @@ public:
 
 protected:
     void buildExtras() override {
-        second_->onChange = [this] { result_->setText(QString()); };
+        second_->onChange = [this] { result_->write(QString()); };
 
         banner_ = new platform::TBUScrollingLabel(U(profile_.banner.name), U(profile_.banner.text), this);
         banner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -105,7 +105,7 @@ private:
     void ResetChoice() {
         first_->setItemIndex(0);
         second_->setItemIndex(0);
-        quantity_->setText(QStringLiteral("1"));
+        quantity_->write(QStringLiteral("1"));
         readOut_->setCaption(QStringLiteral("0"));
     }
 
@@ -113,12 +113,12 @@ private:
         ResetChoice();
         CheckBox1->setChecked(false);
         CheckBox1->setEnabled(false);
-        result_->setText(QString());
+        result_->write(QString());
     }
 
     // The keep box decides whether the sizes and the quantity survive the switch.
     void RadioGroup33Click() {
-        result_->setText(QString());
+        result_->write(QString());
         if (!CheckBox1->isChecked()) ResetChoice();
         CaptionSwap();
     }

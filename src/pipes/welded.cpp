@@ -148,8 +148,8 @@ protected:
 
 private:
     void ComboBox47Change() {
-        if (!CheckBox2->isChecked()) quantity_->setText(QStringLiteral("1"));
-        result_->setText(QString());
+        if (!CheckBox2->isChecked()) quantity_->write(QStringLiteral("1"));
+        result_->write(QString());
     }
     void Button72Click() {
         WeldedPipePage::Clear();

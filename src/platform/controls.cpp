@@ -47,7 +47,7 @@ TEdit::TEdit(const QString& name, const QString& text, QWidget* parent, QRect bo
     BoundUndoHistory(this);
 }
 
-void TEdit::setText(const QString& text) {
+void TEdit::write(const QString& text) {
     if (text == QLineEdit::text()) return;
     QLineEdit::setText(text);
 }
@@ -68,7 +68,7 @@ TButton::TButton(const QString& name, const QString& caption, QWidget* parent, Q
     connect(this, &QPushButton::clicked, this, [this] { Dispatch(onClick); });
 }
 
-void TButton::setEnabled(bool enabled) {
+void TButton::enable(bool enabled) {
     if (!enabled && hasFocus()) clearFocus();
     QPushButton::setEnabled(enabled);
 }

@@ -38,8 +38,9 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds = {});
-    // Writing the text already shown does nothing (keeps cursor and undo).
-    void setText(const QString& text);
+    // Sets the text; writing the text already shown does nothing (keeps the
+    // cursor and the undo history), where QLineEdit::setText would reset both.
+    void write(const QString& text);
     Handler onEnter;  // the field took the input focus (a click, Tab, or from code)
 
 protected:
@@ -50,9 +51,10 @@ class TButton : public QPushButton {
     Q_OBJECT
 public:
     TButton(const QString& name, const QString& caption, QWidget* parent, QRect bounds = {});
-    // Disabling the focused button leaves the focus nowhere: Qt would hand it on to
-    // the next control, which then runs its enter handler though no user went there.
-    void setEnabled(bool enabled);
+    // Enables or disables the button. Disabling it while it has the focus leaves
+    // the focus nowhere: QWidget::setEnabled would hand it on to the next control,
+    // which then runs its enter handler though no user went there.
+    void enable(bool enabled);
     Handler onClick;
 };
 

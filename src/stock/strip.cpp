@@ -79,7 +79,7 @@ protected:
 
 private:
     void ComboBox8Change() { platform::FireClick(clear_); }
-    void ComboBox9Change() { quantity_->setText(QStringLiteral("1")); }
+    void ComboBox9Change() { quantity_->write(QStringLiteral("1")); }
 
     void Button17Click() {
         const int w = first_->itemIndex();

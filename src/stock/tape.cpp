@@ -114,7 +114,7 @@ protected:
         locked_ = label("Label245");
         locked_->hide();
 
-        quantity_->onEnter = [this] { quantity_->setText(QString()); };  // Edit77Enter
+        quantity_->onEnter = [this] { quantity_->write(QString()); };  // Edit77Enter
     }
     void Clear() override { Button5Click(); }
 
@@ -122,12 +122,12 @@ private:
     void Label244Click() {
         first_->setText(QStringLiteral("50"));
         second_->setText(QStringLiteral("3.5"));
-        calculate_->setEnabled(false);
+        calculate_->enable(false);
         locked_->show();
     }
 
     void Button5Click() {
-        calculate_->setEnabled(true);
+        calculate_->enable(true);
         TwoKeyPage::Clear();
         locked_->hide();
     }

@@ -107,20 +107,20 @@ private:
     void ComboBox32Change() { second_->setText(U("Не выбрано")); }
 
     void ComboBox33Change() {
-        area_->setText(QString());
-        result_->setText(QString());
+        area_->write(QString());
+        result_->write(QString());
     }
 
     void Button53Click() {
         const calc::TMassRow* row = calc::RowAt(kTinPlateAreas, first_->itemIndex());
-        area_->setText(row ? QString::fromStdString(calc::Calculate(quantity_->text().toStdString(), row->perUnit))
+        area_->write(row ? QString::fromStdString(calc::Calculate(quantity_->text().toStdString(), row->perUnit))
                            : U(page_.noSelectionText));
     }
 
     void Button51Click() {
         platform::FireClick(areaButton_);
         if (first_->itemIndex() == 1 && second_->itemIndex() == 0) {
-            result_->setText(U("Не выбрано"));
+            result_->write(U("Не выбрано"));
             if (shell_.warning) shell_.warning->execute();
         }
         TwoKeyPage::Calculate();
@@ -129,8 +129,8 @@ private:
     void Button52Click() {
         ResetList(first_, two_.clear.first);
         ResetList(second_, two_.clear.second);
-        result_->setText(QString());
-        area_->setText(QString());
+        result_->write(QString());
+        area_->write(QString());
     }
 
     TEdit* area_ = nullptr;

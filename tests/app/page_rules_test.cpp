@@ -42,7 +42,7 @@ TEST_F(PageRules, TheWheelOverAListWithoutTheFocusChangesNothing) {
         for (platform::TComboBox* list : lists)
             if (list->count() > 2) ui->pick(list->objectName(), 1);
         for (auto* edit : page->findChildren<platform::TEdit*>())
-            if (edit->text().isEmpty()) edit->setText(QStringLiteral("standing"));
+            if (edit->text().isEmpty()) edit->write(QStringLiteral("standing"));
         auto* rest = page->findChildren<platform::TEdit*>().value(0);
         ASSERT_NE(rest, nullptr) << link.page;
         rest->setFocus(Qt::MouseFocusReason);

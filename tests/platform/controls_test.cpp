@@ -222,7 +222,7 @@ TEST(Button, FireClickRunsTheHandlerEvenWhenDisabledOrHidden) {
     auto* button = new platform::TButton("Button1", "&Go", &window);
     int runs = 0;
     button->onClick = [&] { ++runs; };
-    button->setEnabled(false);
+    button->enable(false);
     button->click();  // Qt's own click ignores a disabled button
     EXPECT_EQ(runs, 0);
     platform::FireClick(button);
@@ -264,9 +264,9 @@ TEST(RadioGroup, ClickFiresOnlyWhenTheSelectionChanges) {
 TEST(Edit, WritingTheSameTextKeepsTheCursor) {
     platform::TEdit edit("Edit1", "12345", nullptr);
     edit.setCursorPosition(2);
-    edit.setText("12345");
+    edit.write("12345");
     EXPECT_EQ(edit.cursorPosition(), 2);
-    edit.setText("1");
+    edit.write("1");
     EXPECT_EQ(edit.text(), "1");
 }
 

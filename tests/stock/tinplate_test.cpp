@@ -287,7 +287,7 @@ TEST_F(EveryRow, TinPlatePage) {
         for (int t = 1; t <= static_cast<int>(row.cells.size()); ++t) {
             SCOPED_TRACE(std::string(row.item) + " " + row.cells[t - 1].item);
             pick(thickness, t);
-            get<platform::TEdit>(c.quantity)->setText(QStringLiteral("1"));
+            get<platform::TEdit>(c.quantity)->write(QStringLiteral("1"));
             get<platform::TButton>(c.calculate)->click();
             EXPECT_EQ(get<platform::TEdit>("Edit51")->text().toStdString(),
                       calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit));

@@ -15,7 +15,7 @@ PageRoles EveryRow::open(const char* name) {
 void EveryRow::pick(platform::TComboBox* list, int index) { emit list->activated(index); }
 
 std::string EveryRow::calculate(const PageRoles& c) {
-    get<platform::TEdit>(c.quantity)->setText(QStringLiteral("1"));
+    get<platform::TEdit>(c.quantity)->write(QStringLiteral("1"));
     get<platform::TButton>(c.calculate)->click();
     return get<platform::TEdit>(c.result)->text().toStdString();
 }

@@ -100,8 +100,8 @@ void TForm1::ComboBox1Change() {
     const int index = ComboBox1->itemIndex();
     if (index < 1 || index > static_cast<int>(kDeviations.size())) return;
     const Deviations& d = kDeviations[static_cast<std::size_t>(index - 1)];
-    Edit1->setText(U(d.increased));
-    Edit2->setText(U(d.ordinary));
+    Edit1->write(U(d.increased));
+    Edit2->write(U(d.ordinary));
 }
 
 void TForm1::Button1Click() { CloseForm(); }

@@ -49,8 +49,8 @@ TEST_F(SeamlessRows, SeamlessPipes) {
                     ++computed;
                     continue;
                 }
-                result->setText(QStringLiteral("old"));
-                get<platform::TEdit>(c.quantity)->setText(QStringLiteral("abc"));
+                result->write(QStringLiteral("old"));
+                get<platform::TEdit>(c.quantity)->write(QStringLiteral("abc"));
                 get<platform::TButton>(c.calculate)->click();
                 EXPECT_EQ(result->text(), QStringLiteral("old"));
                 ++kept;
