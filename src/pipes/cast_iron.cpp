@@ -1,21 +1,9 @@
 // Cast-iron pipes of three kinds, by nominal bore; every bore has one wall.
-//
-// What each event does, by the kind k, the bore index b and the wall index w
-// (-1 nothing selected, 0 the no-selection item, a row of kind k's table, or its one wall):
-//
-//   kind switch   both lists show "Не выбрано"; the status line takes the kind's title;
-//                 kind 0 shows the read-out with "0.0", kinds 1 and 2 hide it; the bore
-//                 list is rebuilt: "Нет выбора" and the kind's bores, nothing selected.
-//                 The wall list keeps its items; quantity and result stay.
-//   bore change   wall list shows "Не выбрано"; for a row: kind 0 shows the row's outer
-//                 diameter, and the wall list is rebuilt ("Нет выбора" and the one wall,
-//                 nothing selected); for b = 0 or -1 items and read-out stay.
-//   wall change   result empty; the quantity stays.
-//   Clear         both lists item 0 (no rebuild; an empty wall list selects nothing),
-//                 quantity "1", result empty, read-out "0.0". Kind, mode, captions stay.
-//   mode switch   Clear, then the captions of the new mode.
-//   Calculate     b not a row of kind k (0, -1, beyond): nothing at all, no box;
-//                 b a row, w = 0: "Нет выбора"; w = 1: the product; w = -1: nothing.
+// The kind group switches the table and the status title: both lists show
+// "Не выбрано" and the bore list is rebuilt for the kind, while the wall list,
+// the quantity and the result stay. Only the socket kind has the outer-diameter
+// read-out; a picked bore shows its diameter, and choosing the kind or Clear
+// puts back "0.0". Clear leaves the kind as it is.
 #include <array>
 
 #include "pipes/pipepage.h"

@@ -1,22 +1,8 @@
 // Square and rectangular profile pipes by outer size and wall. By mass the
 // quantity is in tonnes and the stored inverse is metres per tonne.
-//
-// What each event does, by the size index s and the wall index w
-// (-1 nothing selected, 0 the no-selection item, a row or a wall of the row):
-//
-//   size change   wall list shows "Не выбрано"; for a row it is rebuilt ("Нет выбора"
-//                 and the row's walls, nothing selected); for s = 0 or -1 it keeps its
-//                 items. Quantity and result stay.
-//   wall change   result empty.
-//   Clear         size list item 0, wall list emptied and showing "Не выбрано",
-//                 result empty, quantity "1".
-//   mode switch   Clear, then the captions of the new mode.
-//   Calculate     s = 0: wall list shows "Не выбрано", result "Нет выбора", then the
-//                 warning box; s a row, w = 0: "Нет выбора"; s a row, w a wall: the
-//                 product; s = -1, w = -1 or beyond the row's walls: the result keeps
-//                 its text.
-//   banner        hidden and still until its button is clicked, which nothing can do
-//                 while the button stays hidden; a click on the banner hides it again.
+// Clear empties the wall list. The scrolling banner waits hidden for its button,
+// which stays hidden too, so neither is ever seen; a click on the banner would
+// hide it again.
 #include <QPainter>
 
 #include "pipes/pipepage.h"

@@ -1,21 +1,10 @@
-// Water-and-gas pipes by nominal bore and wall.
-//
-// What each event does, by the bore index b and the wall index w
-// (-1 nothing selected, 0 the no-selection item, a row or a wall of the row):
-//
-//   bore change   wall list: item 0 selected, then rebuilt: "Нет выбора" and the row's
-//                 walls, "Нет выбора" alone for b = 0 or -1; nothing selected after.
-//                 read-out: "0" for b = 0, the row's outer diameter for a row, kept for -1.
-//                 keep box: unticked and disabled. Quantity and result untouched.
-//   wall change   keep box enabled (ticked or not as before), also for item 0 and typing.
-//   Clear         both lists item 0 (no rebuild), quantity "1", read-out "0", keep box
-//                 unticked and disabled, result empty. Mode and captions stay.
-//   mode switch   result empty; unless the keep box is ticked: both lists item 0,
-//                 quantity "1", read-out "0". Then the captions of the new mode.
-//                 Presses no Clear and leaves the keep box alone.
-//   Calculate     b = 0: wall list item 0, result "Нет выбора" (no box);
-//                 b a row, w = 0: "Нет выбора"; b a row, w a wall: the product;
-//                 b = -1, w = -1 or beyond the row's walls: the result keeps its text.
+// Water-and-gas pipes by nominal bore and wall, with the outer-diameter read-out.
+// A mode switch presses no Clear: it always empties the result, and resets the
+// lists, the quantity and the read-out only while the keep box is unticked. Any
+// change of the wall list, even to item 0 or typed, enables the box; a new bore
+// or Clear unticks and disables it. A new bore always rebuilds the wall list
+// ("Нет выбора" alone without a bore) and shows the bore's outer diameter,
+// "0" for item 0.
 #include "pipes/pipepage.h"
 #include "pipes/pipe_tables.h"
 #include "pipes/pipes.h"

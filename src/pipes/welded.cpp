@@ -1,19 +1,6 @@
 // Electric-welded pipes by outer diameter and wall: spiral seam and straight seam.
-//
-// What each event does, by the diameter index d and the wall index w
-// (-1 nothing selected, 0 the no-selection item, a row or a wall of the row):
-//
-//   diameter change  wall list item 0 selected (it shows "Не выбрано" while it holds only
-//                    its first item, "Нет выбора" after), quantity "1", result empty;
-//                    for a row the wall list is rebuilt, nothing selected after; for
-//                    d = 0 or -1 it keeps its items. The keep box is not read.
-//   wall change      result empty; quantity "1" unless the spiral page's keep box is ticked.
-//   Clear            both lists item 0 (no rebuild), quantity "1", result empty; the
-//                    spiral page also unticks its keep box. Mode and captions stay.
-//   mode switch      Clear, then the captions of the new mode.
-//   Calculate        d = 0: wall list item 0, result "Нет выбора", then the warning box;
-//                    d a row, w = 0: "Нет выбора"; d a row, w a wall: the product;
-//                    d = -1, w = -1 or beyond the row's walls: the result keeps its text.
+// The straight-seam page is the shared welded page; the spiral one adds its keep
+// box, which Clear unticks.
 #include "pipes/pipepage.h"
 #include "pipes/pipe_tables.h"
 #include "pipes/pipes.h"

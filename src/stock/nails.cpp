@@ -1,19 +1,6 @@
-// The building-nail page: a diameter list whose every change clears the page and
-// then rebuilds the length list.
-//
-// Diameter list ComboBox35, Change (a pick, or typing, which selects nothing):
-//   index -1 or 0         Clear; the length list keeps the lengths it holds
-//   a diameter            Clear, then the length list holds "Нет выбора" and the
-//                         diameter's lengths; it shows "Не выбрано", nothing selected
-// Length list ComboBox36, Change: quantity "1", result empty.
-// Clear Button57: both lists show "Не выбрано" (selections and items kept),
-//   quantity "1", result empty.
-// Mode switch RadioGroup27: Clear, then the captions for the new mode. The result
-//   caption starts as "Масса " and reads "Масса:" after a switch back.
-// Calculate Button56, d diameter and l length index (by count | by mass):
-//   d -1 or 0, any l        unchanged
-//   a diameter, l -1 or 0   "Нет выбора"
-//   a diameter, a length    kg per nail | nails per kg
+// The building-nail page, by diameter and length, counted in nails.
+// Any change of the diameter list presses Clear before the length list is
+// refilled; a new length starts the quantity and the result over.
 #include "stock/nails.h"
 
 #include "platform/text.h"

@@ -1,25 +1,8 @@
-// The strip page: a width list that rebuilds the thickness list on a pick.
-//
-// Width list ComboBox8 (a pick fires Click then Change; typing fires Change alone
-// and leaves no width selected, so index -1 is never clicked):
-//   Click, index 0        the thickness list holds "Нет выбора" alone
-//   Click, a width        the thickness list holds "Нет выбора" and the width's
-//                         thicknesses; its shown text stays, nothing selected
-//   Change, any index     Clear
-// Thickness list ComboBox9, Change: quantity "1"; the result stays.
-// Clear Button16: both lists show "Не выбрано" (selections and items kept),
-//   quantity "1", result empty.
-// Mode switch RadioGroup9: captions for the new mode, then Clear. The result caption
-//   starts as "Масса" and reads "Масса:" only after a switch back.
-// Calculate Button17, w width and t thickness index (by length | by mass):
-//   w 0, t 0                the question "У Вас не сделан выбор!": Yes writes
-//                           "Нет выбора"; any other close ends Calculate silently
-//   w 0, t -1 or a row      "Нет выбора"
-//   w -1, t 0               "Нет выбора"
-//   w -1, t -1 or a row     unchanged
-//   a width, t 0            "Нет выбора"
-//   a width, a thickness    kg per metre | metres per kg
-//   a width, t -1           unchanged | "Нет выбора"
+// The strip page, by width and thickness.
+// Only a picked width refills the thickness list (typed text selects none), and
+// any change of the width list then presses Clear. A new thickness starts the
+// quantity over but keeps the result. With both lists at their no-selection item
+// Calculate first asks "У Вас не сделан выбор!"; only Yes lets it go on.
 #include "stock/strip.h"
 
 #include "platform/dialogs.h"

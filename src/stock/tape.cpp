@@ -1,26 +1,7 @@
-// The hot-rolled steel tape page: a width list that rebuilds the thickness list,
-// and a designation example that locks Calculate until Clear.
-//
-// Width list ComboBox52, Change (a pick, or typing, which selects nothing):
-//   index -1 or 0         the thickness list shows "Не выбрано"; its items and
-//                         selection stay
-//   a width               the thickness list shows "Не выбрано" and holds "Нет выбора"
-//                         and the width's thicknesses, nothing selected
-//   The quantity and the result stay.
-// Thickness list ComboBox53: no handler.
-// Example Label244, Click: the lists show "50" and "3.5" (selections and items
-//   kept), Calculate is disabled and Label245 shown.
-// Quantity Edit77, Enter: emptied, whenever it takes the focus.
-// Clear Button5: Calculate enabled, both lists show "Не выбрано" (selections and
-//   items kept), quantity "1", result empty, Label245 hidden.
-// Mode switch RadioGroup39: Clear, then the two captions for the new mode.
-// Calculate Button78, w width and t thickness index (by length | by mass):
-//   w -1, any t             unchanged, no box
-//   w 0, any t              the thickness list's item 0 selected, "Нет выбора",
-//                           then the warning box
-//   a width, t -1           unchanged
-//   a width, t 0            "Нет выбора"
-//   a width, a thickness    kg per metre | metres per kg
+// The hot-rolled steel tape page, by width and thickness.
+// The designation example writes its sizes into the lists' text without choosing
+// them, so it locks Calculate, with Label245 saying so, until Clear. The quantity
+// field empties whenever it takes the focus.
 #include "stock/tape.h"
 
 #include "platform/clicklabel.h"

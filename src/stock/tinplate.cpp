@@ -1,20 +1,11 @@
-// The tin-plate page: two fixed lists, no mode group, the mass and the area of a
-// number of sheets.
-//
-// Size list ComboBox32, Change (any index): the thickness list shows "Не выбрано"
-//   (its selection kept); area and mass stay.
-// Thickness list ComboBox33, Change (any index): area, then mass emptied.
-// Clear Button52: both lists show "Не выбрано" (selections kept), mass and area
-//   emptied; the number of sheets stays.
-// Calculate Button51, s size and t thickness index: first the area step (the
-// hidden Button53), then the mass:
-//   s -1 or 0, any t          area "Нет выбора"; mass unchanged
-//   "635x716", t 0            area; mass "Не выбрано" while the warning box is
-//                             open, "Нет выбора" once it is closed
-//   a size, t -1 or 0         area; mass "Нет выбора"
-//   a size, a thickness       area; kg per sheet
-//   a size, a bad quantity    the conversion error from the area step; neither
-//                             field changes and no box is shown
+// The tin-plate page: the area and the mass of a number of sheets, by sheet size
+// and thickness. No mode group, and both lists are fixed.
+// Calculate presses the hidden area button first, so with a size chosen a bad
+// number of sheets stops it with the conversion error before either field
+// changes. "635x716" with no thickness shows "Не выбрано" as the mass while the
+// warning box is open and "Нет выбора" once it closes. A new size only shows
+// "Не выбрано" in the thickness list; a new thickness empties both results.
+// Clear keeps the number of sheets.
 #include "stock/tinplate.h"
 
 #include "calc/quantity.h"
