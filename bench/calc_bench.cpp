@@ -79,7 +79,7 @@ BENCHMARK(BM_FormatResultUnusual);
 void BM_Calculate(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string s = calc::Calculate(kTexts[i], 8.42L);
+        std::string s = calc::Calculate(kTexts[i], 8.42L, U',');
         benchmark::DoNotOptimize(s);
         if (++i == std::size(kTexts)) i = 0;
     }

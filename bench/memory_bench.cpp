@@ -39,6 +39,7 @@
 #include "calc/quantity.h"
 #include "platform/buttonbar.h"
 #include "platform/pageframe.h"
+#include "platform/locale.h"
 
 namespace {
 
@@ -389,7 +390,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     app::InitApplication();
-    calc::SetDecimalSeparator(U',');
+    platform::SetDecimalSeparator(U',');
 
     const int events = Argument(argc, argv, "--events", -1);
     if (events >= 0) {

@@ -17,6 +17,7 @@
 #include "calc/quantity.h"
 #include "platform/controls.h"
 #include "platform/pageframe.h"
+#include "platform/locale.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     app::InitApplication();
-    calc::SetDecimalSeparator(U',');
+    platform::SetDecimalSeparator(U',');
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

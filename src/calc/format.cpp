@@ -197,6 +197,5 @@ std::string FormatResult(long double value, char32_t separator) {
     return FormatResultImpl(value, detail::EncodeUtf8(separator));
 }
 
-std::string FormatResult(long double value) { return FormatResult(value, DecimalSeparator()); }
 
 }  // namespace calc

@@ -192,6 +192,5 @@ long double ParseQuantity(std::string_view text, char32_t separator) {
     return ParseQuantityImpl(text, detail::EncodeUtf8(separator));
 }
 
-long double ParseQuantity(std::string_view text) { return ParseQuantity(text, DecimalSeparator()); }
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/quantity.h"
+#include "platform/locale.h"
 #include "platform/dialogs.h"
 #include "platform/statusbar.h"
 #include "platform/text.h"
@@ -227,7 +228,7 @@ void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
     case Outcome::Compute: {
         if (!row) return;
         // Parsed only here: with nothing chosen even a bad quantity raises no error.
-        const std::string text = calc::Calculate(quantity_->text().toStdString(), row->constant(mode()));
+        const std::string text = calc::Calculate(quantity_->text().toStdString(), row->constant(mode()), platform::DecimalSeparator());
         result_->write(QString::fromStdString(text));
         return;
     }

@@ -6,15 +6,16 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "calc/quantity.h"
 
 namespace platform {
 
 namespace {
 
+char32_t gSeparator = U',';
+
 void ReadSeparator() {
     const QList<uint> point = QLocale::system().decimalPoint().toUcs4();
-    calc::SetDecimalSeparator(point.isEmpty() ? U'.' : static_cast<char32_t>(point.front()));
+    SetDecimalSeparator(point.isEmpty() ? U'.' : static_cast<char32_t>(point.front()));
 }
 
 class LocaleWatcher : public QObject {
@@ -29,6 +30,10 @@ protected:
 };
 
 }  // namespace
+
+char32_t DecimalSeparator() { return gSeparator; }
+
+void SetDecimalSeparator(char32_t separator) { gSeparator = separator; }
 
 void FollowSystemDecimalSeparator() {
     ReadSeparator();

@@ -6,8 +6,11 @@ class QTranslator;
 
 namespace platform {
 
-// Takes the decimal separator from the system locale now and again on every
-// locale change the application is told of.
+// The decimal separator that quantities are read and results written with:
+// the system locale's, taken at start and again on every locale change the
+// application is told of (FollowSystemDecimalSeparator). Tests may set it.
+char32_t DecimalSeparator();
+void SetDecimalSeparator(char32_t separator);
 void FollowSystemDecimalSeparator();
 
 // Installs Qt's own translations for the language of the locale (the system's

@@ -9,6 +9,7 @@
 #include "stock/tinplate.h"
 
 #include "calc/quantity.h"
+#include "platform/locale.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "stock/tinplate_tables.h"
@@ -104,7 +105,7 @@ private:
 
     void Button53Click() {
         const calc::TMassRow* row = calc::RowAt(kTinPlateAreas, first_->itemIndex());
-        area_->write(row ? QString::fromStdString(calc::Calculate(quantity_->text().toStdString(), row->perUnit))
+        area_->write(row ? QString::fromStdString(calc::Calculate(quantity_->text().toStdString(), row->perUnit, platform::DecimalSeparator()))
                            : U(page_.noSelectionText));
     }
 

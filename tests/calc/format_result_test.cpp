@@ -12,7 +12,6 @@
 
 namespace {
 
-using calc_test::SeparatorGuard;
 using calc_test::Show;
 using calc_test::SwapSeparators;
 
@@ -92,11 +91,6 @@ TEST(FormatResult, NonAsciiSeparator) {
     EXPECT_EQ(calc::FormatResult(1.5e-10L, U'\U0001F4A9'), "1\U0001F4A9" "5E-10");
 }
 
-TEST(FormatResult, ProcessWideSeparator) {
-    EXPECT_EQ(calc::FormatResult(2.5L), "2,5");
-    SeparatorGuard guard(U'.');
-    EXPECT_EQ(calc::FormatResult(2.5L), "2.5");
-}
 
 TEST(FormatResult, NotANumberNorInfinityNeverThrows) {
     EXPECT_EQ(calc::FormatResult(std::numeric_limits<long double>::infinity(), U','), "INF");

@@ -15,7 +15,6 @@
 namespace {
 
 using calc_test::Same;
-using calc_test::SeparatorGuard;
 using calc_test::Show;
 using calc_test::SwapSeparators;
 
@@ -157,17 +156,6 @@ TEST(ParseQuantity, NonAsciiSeparator) {
     EXPECT_TRUE(Same(calc::ParseQuantity("1\U0001F4A925", U'\U0001F4A9'), 1.25L));
 }
 
-TEST(ParseQuantity, ProcessWideSeparator) {
-    EXPECT_EQ(calc::DecimalSeparator(), U',');  // the default
-    {
-        SeparatorGuard guard(U'.');
-        EXPECT_EQ(calc::DecimalSeparator(), U'.');
-        EXPECT_TRUE(Same(calc::ParseQuantity("1.5"), 1.5L));
-        EXPECT_THROW(calc::ParseQuantity("1,5"), calc::ConvertError);
-    }
-    EXPECT_TRUE(Same(calc::ParseQuantity("1,5"), 1.5L));
-    EXPECT_THROW(calc::ParseQuantity("1.5"), calc::ConvertError);
-}
 
 TEST(ParseQuantity, HugeMantissas) {
     // 10 000 digits, and more than the digits kept for the conversion.

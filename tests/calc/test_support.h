@@ -10,20 +10,6 @@
 
 namespace calc_test {
 
-// Restores the process-wide separator when a test ends.
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char32_t separator) : saved_(calc::DecimalSeparator()) {
-        calc::SetDecimalSeparator(separator);
-    }
-    ~SeparatorGuard() { calc::SetDecimalSeparator(saved_); }
-    SeparatorGuard(const SeparatorGuard&) = delete;
-    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
-
-private:
-    char32_t saved_;
-};
-
 // The text written for the point separator: ',' and '.' exchanged.
 inline std::string SwapSeparators(std::string_view text) {
     std::string s(text);

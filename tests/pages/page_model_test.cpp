@@ -12,6 +12,7 @@
 #include "pages/calcpage.h"
 #include "platform/text.h"
 #include "support/driver.h"
+#include "platform/locale.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ pages::OneKeyDecl OneKey(pages::ListReset clear, pages::ListChange change = page
 // The page in a window of its own, driven through real events.
 class PageModel : public ::testing::Test {
 protected:
-    void SetUp() override { calc::SetDecimalSeparator(U','); }
+    void SetUp() override { platform::SetDecimalSeparator(U','); }
     void TearDown() override {
         ui.reset();
         window.reset();

@@ -31,16 +31,16 @@ bool RussianSystem() { return QLocale::system().name().startsWith(QLatin1String(
 
 TEST(SystemLocale, CommaComesFromTheSystem) {
     if (!RussianSystem()) GTEST_SKIP() << "system locale is " << QLocale::system().name().toStdString();
-    calc::SetDecimalSeparator(U'.');
+    platform::SetDecimalSeparator(U'.');
     platform::FollowSystemDecimalSeparator();
-    EXPECT_EQ(calc::DecimalSeparator(), U',');
+    EXPECT_EQ(platform::DecimalSeparator(), U',');
 }
 
 class SystemLocaleWindow : public test::MainWindowTest {};
 
 TEST_F(SystemLocaleWindow, RailCalculationReadsAndWritesTheSystemComma) {
     if (!RussianSystem()) GTEST_SKIP() << "system locale is " << QLocale::system().name().toStdString();
-    calc::SetDecimalSeparator(U'.');
+    platform::SetDecimalSeparator(U'.');
     platform::FollowSystemDecimalSeparator();
     ui->openLink(QString::fromUtf8("Железнодорожный"));
     ui->pick("ComboBox40", QString::fromUtf8("Р-8"));
@@ -57,11 +57,11 @@ TEST_F(SystemLocaleWindow, RailCalculationReadsAndWritesTheSystemComma) {
 
 TEST(LocaleChange, SeparatorIsReadAgain) {
     platform::FollowSystemDecimalSeparator();
-    const char32_t system = calc::DecimalSeparator();
-    calc::SetDecimalSeparator(system == U',' ? U'.' : U',');
+    const char32_t system = platform::DecimalSeparator();
+    platform::SetDecimalSeparator(system == U',' ? U'.' : U',');
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(calc::DecimalSeparator(), system);
+    EXPECT_EQ(platform::DecimalSeparator(), system);
 }
 
 // What the field's right-click menu offers, its texts without their shortcuts.

@@ -9,6 +9,7 @@
 #include "support/fixture.h"
 #include "support/page_script.h"
 #include "support/mass_table_checks.h"
+#include "platform/locale.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_P(BeamPageTest, ClearWritesNoSelectionTextAndKeepsTheChosenRow) {
     EXPECT_EQ(result(), "");
     ui->type(r.quantity, "2");
     calculate();
-    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(2 * p.table[2].perUnit)));
+    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(2 * p.table[2].perUnit, platform::DecimalSeparator())));
 }
 
 TEST_P(BeamPageTest, ClearWithNothingSelectedSelectsNothing) {
@@ -141,7 +142,7 @@ TEST_P(BeamPageTest, ModeSwitchSetsCaptionsAndClears) {
     EXPECT_EQ(result(), "");
     // The row chosen before the switch still computes, now by mass.
     calculate();
-    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(p.table[0].perKg)));
+    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(p.table[0].perKg, platform::DecimalSeparator())));
     ui->choose(r.mode, 0);
     expectCaptions(0);
     EXPECT_EQ(result(), "");

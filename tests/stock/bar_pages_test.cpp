@@ -19,6 +19,7 @@
 #include "support/calc_page.h"
 #include "support/fixture.h"
 #include "support/page_script.h"
+#include "platform/locale.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ protected:
     // The row's constant for the mode, times one, as the result field shows it.
     QString expected(int index, int mode) const {
         const calc::TMassRow* row = calc::RowAt(p().table, index);
-        return QString::fromStdString(calc::FormatResult(row->constant(static_cast<calc::TCalcMode>(mode))));
+        return QString::fromStdString(calc::FormatResult(row->constant(static_cast<calc::TCalcMode>(mode)), platform::DecimalSeparator()));
     }
     // Picks the row, types the quantity and calculates.
     void compute(int index, const char* quantity) {

@@ -11,6 +11,7 @@
 #include "support/every_row.h"
 #include "support/fixture.h"
 #include "support/page_script.h"
+#include "platform/locale.h"
 
 namespace {
 
@@ -290,9 +291,9 @@ TEST_F(EveryRow, TinPlatePage) {
             get<platform::TEdit>(c.quantity)->write(QStringLiteral("1"));
             get<platform::TButton>(c.calculate)->click();
             EXPECT_EQ(get<platform::TEdit>("Edit51")->text().toStdString(),
-                      calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit));
+                      calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit, platform::DecimalSeparator()));
             EXPECT_EQ(get<platform::TEdit>(c.result)->text().toStdString(),
-                      calc::FormatResult(row.cells[t - 1].perUnit));
+                      calc::FormatResult(row.cells[t - 1].perUnit, platform::DecimalSeparator()));
         }
     }
 }

@@ -6,11 +6,12 @@
 #include "app/MainFrm.h"
 #include "app/startup.h"
 #include "calc/quantity.h"
+#include "platform/locale.h"
 
 namespace test {
 
 void MainWindowTest::SetUp() {
-    calc::SetDecimalSeparator(U',');
+    platform::SetDecimalSeparator(U',');
     app::CreateWindows();
     form = Form5;
     form->show();

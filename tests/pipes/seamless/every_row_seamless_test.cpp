@@ -6,6 +6,7 @@
 #include "calc/quantity.h"
 #include "pipes/seamless/seamless_table.h"
 #include "support/every_row.h"
+#include "platform/locale.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(SeamlessRows, SeamlessPipes) {
                 pick(walls, j);
                 EXPECT_EQ(walls->text().toStdString(), wall.item);
                 if (wall.values) {
-                    EXPECT_EQ(calculate(c), calc::FormatResult(wall.values->constant(static_cast<calc::TCalcMode>(m))));
+                    EXPECT_EQ(calculate(c), calc::FormatResult(wall.values->constant(static_cast<calc::TCalcMode>(m)), platform::DecimalSeparator()));
                     ++computed;
                     continue;
                 }
