@@ -78,7 +78,8 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
 
     auto* start = new StartPage(BUHotLink2);
     abcAnimationFrame1->addPage(start);
-    pages_[start->objectName()] = start;
+    for (std::size_t i = 0; i < app::kPageLinks.size(); ++i)
+        if (app::kPageLinks[i].page == std::string_view(app::kStartPage)) pages_[i] = start;
     abcAnimationFrame1->setInitialPage(start);
 
     buildMenu();
@@ -98,22 +99,19 @@ void TForm5::FormCreate() {
     platform::KeepCentred(this);
 }
 
-platform::TabcPage* TForm5::page(const QString& name) const {
-    const auto it = pages_.find(name);
-    if (it != pages_.end()) return it->second;
+platform::TabcPage* TForm5::page(const QString& name) {
     for (std::size_t i = 0; i < app::kPageLinks.size(); ++i)
-        if (app::kPageLinks[i].description && name == QLatin1String(app::kPageLinks[i].page)) return makePage(i);
+        if (name == QLatin1String(app::kPageLinks[i].page)) return pageAt(i);
     return nullptr;
 }
 
-// Into the frame, and into the link that shows it.
-platform::TabcPage* TForm5::makePage(std::size_t link) const {
-    const app::PageLink& l = app::kPageLinks[link];
-    platform::TabcPage* made = l.description->make(pages::Shell{StatusBar1, BUMessageBox1, Form1});
-    abcAnimationFrame1->addPage(made);
-    pages_[made->objectName()] = made;
-    if (platform::TabcButtonListItem* item = linkItem(link)) item->link = made;
-    return made;
+platform::TabcPage* TForm5::pageAt(std::size_t link) {
+    if (link >= pages_.size()) return nullptr;
+    if (!pages_[link] && app::kPageLinks[link].description) {
+        pages_[link] = app::kPageLinks[link].description->make(pages::Shell{StatusBar1, BUMessageBox1, Form1});
+        abcAnimationFrame1->addPage(pages_[link]);
+    }
+    return pages_[link];
 }
 
 void TForm5::buildMenu() {
@@ -158,38 +156,25 @@ void TForm5::buildCategories() {
             platform::Dispatch([this, &item] { abcButtonListClickItem(item); });
         });
     }
-    // A link's page is filled in when the page is made; the start page is made already.
-    // The tag is the link's number in the registration list, plus one.
+    // A link finds its page by its tag, the link's number in the registration
+    // list plus one; it holds none itself.
     for (std::size_t i = 0; i < app::kPageLinks.size(); ++i) {
         const app::PageLink& link = app::kPageLinks[i];
-        const auto made = pages_.find(U(link.page));
-        categories[static_cast<std::size_t>(link.category - 1)]->addItem(
-            U(link.caption), made == pages_.end() ? nullptr : made->second, static_cast<int>(i) + 1);
+        categories[static_cast<std::size_t>(link.category - 1)]->addItem(U(link.caption), nullptr,
+                                                                          static_cast<int>(i) + 1);
     }
+    abcButtonBar1->madeLinkPage = [this](const platform::TabcButtonListItem& item) -> QWidget* {
+        const std::size_t link = static_cast<std::size_t>(item.tag - 1);
+        return item.tag > 0 && link < pages_.size() ? pages_[link] : nullptr;
+    };
     abcButtonBar1->setActivePage(categories.back(), false);
-}
-
-// The item of link number `link`, found by its tag.
-platform::TabcButtonListItem* TForm5::linkItem(std::size_t link) const {
-    const int category = app::kPageLinks[link].category;
-    const auto& categories = abcButtonBar1->pages();
-    if (category < 1 || category > static_cast<int>(categories.size())) return nullptr;
-    for (platform::TabcButtonListItem& item : categories[static_cast<std::size_t>(category - 1)]->items())
-        if (item.tag == static_cast<int>(link) + 1) return &item;
-    return nullptr;
-}
-
-QWidget* TForm5::linkTarget(platform::TabcButtonListItem& item) const {
-    const std::size_t link = static_cast<std::size_t>(item.tag - 1);
-    if (!item.link && item.tag > 0 && link < app::kPageLinks.size() && app::kPageLinks[link].description)
-        return makePage(link);
-    return item.link;
 }
 
 void TForm5::ShowPage(platform::TabcPage* page) { abcAnimationFrame1->setActivePage(page); }
 
 void TForm5::abcButtonListClickItem(platform::TabcButtonListItem& item) {
-    if (auto* target = qobject_cast<platform::TabcPage*>(linkTarget(item))) ShowPage(target);
+    if (item.tag > 0)
+        if (platform::TabcPage* target = pageAt(static_cast<std::size_t>(item.tag - 1))) ShowPage(target);
     StatusBar1->setSimpleText(QString());
 }
 

@@ -2,8 +2,9 @@
 // The main window: category bar, page frame, banner, status line and main menu.
 
 #include <QMainWindow>
-#include <map>
+#include <array>
 
+#include "app/pagelist.h"
 #include "pages/calcpage.h"
 
 class QAction;
@@ -48,10 +49,12 @@ public:
     QAction* N15 = nullptr;
     QAction* N16 = nullptr;
 
-    // The page of that name, or nullptr (pages not yet in the program have none).
-    // A product page is made when it is first asked for, here or by its link:
-    // the 35 of them would cost start-up a widget each.
-    platform::TabcPage* page(const QString& name) const;
+    // The page of that name, or nullptr. A product page is made when it is first
+    // asked for, here or by its link, and built when it is first shown: building
+    // all 35 at start would cost 25 ms where the window takes 1.9 ms (warm, on
+    // this machine), and making the empty pages 0.15 ms, with page code that
+    // would run before its page is ever shown.
+    platform::TabcPage* page(const QString& name);
 
 private:
     void FormCreate();
@@ -68,11 +71,11 @@ private:
     void RxGIFAnimator2Click();
     void setStayOnTop(bool on);
 
-    platform::TabcPage* makePage(std::size_t link) const;
-    platform::TabcButtonListItem* linkItem(std::size_t link) const;
-    QWidget* linkTarget(platform::TabcButtonListItem& item) const;
+    // The page of link number `link`, made on first use; nullptr for no page.
+    platform::TabcPage* pageAt(std::size_t link);
 
-    mutable std::map<QString, platform::TabcPage*> pages_;  // made so far
+    // By link number: the start page from the start, a product page once made.
+    std::array<platform::TabcPage*, app::kPageLinks.size()> pages_{};
 };
 
 extern TForm5* Form5;

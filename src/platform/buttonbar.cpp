@@ -40,9 +40,9 @@ TabcButtonList::TabcButtonList(QWidget* parent) : QWidget(parent) {
 }
 
 // Only a list whose links do not fit needs a scroll bar; the others never make one.
-QScrollBar* TabcButtonList::verticalScrollBar() const {
+QScrollBar* TabcButtonList::verticalScrollBar() {
     if (!scrollBar_) {
-        auto* self = const_cast<TabcButtonList*>(this);
+        TabcButtonList* self = this;
         scrollBar_ = new QScrollBar(Qt::Vertical, self);
         scrollBar_->setCursor(Qt::ArrowCursor);
         scrollBar_->setFocusPolicy(Qt::NoFocus);
@@ -311,9 +311,9 @@ void TabcCaptionButton::paintEvent(QPaintEvent*) {
 TabcButtonPage::TabcButtonPage(const QString& caption, const QString& listName, QWidget* parent)
     : QWidget(parent), button_(new TabcCaptionButton(caption, this)), listName_(listName) {}
 
-TabcButtonList* TabcButtonPage::list() const {
+TabcButtonList* TabcButtonPage::list() {
     if (!list_) {
-        auto* self = const_cast<TabcButtonPage*>(this);
+        TabcButtonPage* self = this;
         list_ = new TabcButtonList(self);
         list_->setObjectName(listName_);
         // Where the bar puts every list; the bar shows it while its category is open.
@@ -398,7 +398,9 @@ void TabcButtonBar::markShownLink() {
     if (!active_ || !shown) return;
     const auto& items = active_->items();
     for (int i = 0; i < int(items.size()); ++i) {
-        if (items[std::size_t(i)].link == shown) {
+        const TabcButtonListItem& item = items[std::size_t(i)];
+        QWidget* target = item.link ? item.link : (madeLinkPage ? madeLinkPage(item) : nullptr);
+        if (target == shown) {
             markLink_ = i;
             return;
         }

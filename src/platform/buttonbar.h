@@ -40,7 +40,7 @@ public:
     // Where item `index`'s text is drawn, as itemRect.
     QRect textRect(int index) const;
     int hotItem() const { return hot_; }
-    QScrollBar* verticalScrollBar() const;
+    QScrollBar* verticalScrollBar();
 
     // Runs onClickItem for the item, as a click on it does.
     void clickItem(int index);
@@ -83,7 +83,7 @@ private:
     int focus_ = -1;
     int scrollOffset() const;
     bool scrolling() const;
-    mutable QScrollBar* scrollBar_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
 };
 
 // The caption button of a category: a compact push-button face.
@@ -125,8 +125,11 @@ public:
     QString caption() const { return button_->text(); }
     QAbstractButton* captionButton() const { return button_; }
     // The link list, made when it is first asked for or the category first
-    // opens: sixteen closed categories would cost start-up a widget each.
-    TabcButtonList* list() const;
+    // opens: making the sixteen closed ones at start costs 0.09 ms (warm, on
+    // a 1.9 ms start of the window; more in a fresh process).
+    TabcButtonList* list();
+    // The list if it is made yet, else nullptr.
+    TabcButtonList* madeList() const { return list_; }
 
     // The links, also before the list is made; adding one adds it to the list.
     void addItem(const QString& caption, QWidget* link, int tag = 0);
@@ -138,11 +141,11 @@ public:
 private:
     friend class TabcButtonBar;
     TabcCaptionButton* button_;
-    mutable TabcButtonList* list_ = nullptr;
+    TabcButtonList* list_ = nullptr;
     QString listName_;
     // Until the list is made:
-    mutable std::vector<TabcButtonListItem> items_;
-    mutable std::function<void(TabcButtonListItem&)> onClickItem_;
+    std::vector<TabcButtonListItem> items_;
+    std::function<void(TabcButtonListItem&)> onClickItem_;
 };
 
 // Takes the keyboard focus as one stop of the window's tab chain: the arrow keys
@@ -171,6 +174,8 @@ public:
     int markedLink() const { return markLink_; }
     // The page shown beside the bar: a Tab into the bar marks its link.
     std::function<QWidget*()> shownPage;
+    // The page a link leads to where its item holds none, if it is made yet.
+    std::function<QWidget*(const TabcButtonListItem&)> madeLinkPage;
 
 signals:
     // After each animation step, 1 … kAnimationSteps.

@@ -88,7 +88,7 @@ TEST_F(MainWindow, CategoryBarHoldsEveryCategoryAndLinkInOrder) {
 }
 
 // A product page costs nothing at start: it is made when its link is first
-// followed or when it is asked for by name, once, and its link then carries it.
+// followed or when it is asked for by name, once, and its link then leads to it.
 // Of the link lists only the open one is made.
 TEST_F(MainWindow, ProductPagesAreMadeWhenFirstNeeded) {
     ASSERT_EQ(frame()->pages().size(), 1u) << "only the start page";
@@ -97,15 +97,17 @@ TEST_F(MainWindow, ProductPagesAreMadeWhenFirstNeeded) {
     const auto link = [&](int category, int index) -> const platform::TabcButtonListItem& {
         return bar()->pages()[category - 1]->items()[static_cast<std::size_t>(index)];
     };
-    EXPECT_EQ(link(4, 0).link, nullptr);
-    EXPECT_EQ(link(17, 1).link, form->page("abcPage10")) << "the start page's link has it from the start";
+    const auto made = [&](int category, int index) { return bar()->madeLinkPage(link(category, index)); };
+    EXPECT_EQ(made(4, 0), nullptr);
+    EXPECT_EQ(made(17, 1), form->page("abcPage10")) << "the start page's link has it from the start";
 
     ui->openLink(U("Железнодорожный"));
     auto* railway = form->findChild<platform::TabcPage*>("abcPage32");
     ASSERT_NE(railway, nullptr);
     EXPECT_EQ(frame()->activePage(), railway);
     EXPECT_TRUE(railway->isVisible());
-    EXPECT_EQ(link(4, 0).link, railway);
+    EXPECT_EQ(made(4, 0), railway);
+    EXPECT_EQ(made(4, 1), nullptr);
     EXPECT_EQ(form->page("abcPage32"), railway);
 
     platform::TabcPage* crane = form->page("abcPage33");
@@ -114,7 +116,7 @@ TEST_F(MainWindow, ProductPagesAreMadeWhenFirstNeeded) {
     EXPECT_FALSE(crane->isVisible());
     EXPECT_FALSE(crane->built());
     EXPECT_EQ(form->page("abcPage33"), crane) << "made once";
-    EXPECT_EQ(link(4, 1).link, crane);
+    EXPECT_EQ(made(4, 1), crane);
     ui->openLink(U("Крановые"));
     EXPECT_EQ(frame()->activePage(), crane);
     EXPECT_EQ(frame()->pages().size(), 3u);
@@ -389,7 +391,7 @@ TEST_F(MainWindow, EveryLinkLeadsToItsPage) {
         const auto item = std::find_if(items.begin(), items.end(),
                                        [&](const platform::TabcButtonListItem& i) { return i.caption == U(link.caption); });
         ASSERT_NE(item, items.end());
-        EXPECT_EQ(item->link, page);
+        EXPECT_EQ(form->abcButtonBar1->madeLinkPage(*item), page);
         EXPECT_TRUE(reached.insert(page).second) << "reached twice";
     }
 }

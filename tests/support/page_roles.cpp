@@ -14,7 +14,7 @@ QString Name(const char* name) { return name ? platform::U(name) : QString(); }
 
 }  // namespace
 
-const pages::TCalcPage* CalcPage(const TForm5* form, const QString& page) {
+const pages::TCalcPage* CalcPage(TForm5* form, const QString& page) {
     const auto* calc = qobject_cast<const pages::TCalcPage*>(form->page(page));
     EXPECT_NE(calc, nullptr) << "no calculator page named " << page.toStdString();
     return calc;
@@ -31,7 +31,7 @@ PageRoles RolesOf(const pages::TCalcPage& page) {
             Name(d.noSelectionItem)};
 }
 
-PageRoles RolesOf(const TForm5* form, const QString& page) {
+PageRoles RolesOf(TForm5* form, const QString& page) {
     const pages::TCalcPage* calc = CalcPage(form, page);
     return calc ? RolesOf(*calc) : PageRoles{};
 }

@@ -27,9 +27,9 @@ struct PageRoles {
 };
 
 // The calculator page of that name; fails the test when there is none.
-const pages::TCalcPage* CalcPage(const TForm5* form, const QString& page);
+const pages::TCalcPage* CalcPage(TForm5* form, const QString& page);
 PageRoles RolesOf(const pages::TCalcPage& page);
 // The roles of the page of that name; all empty when there is no such page.
-PageRoles RolesOf(const TForm5* form, const QString& page);
+PageRoles RolesOf(TForm5* form, const QString& page);
 
 }  // namespace test

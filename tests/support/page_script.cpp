@@ -64,7 +64,7 @@ void Perform(Driver& ui, const PageRoles& page, const Act& a) {
     }
 }
 
-PageRoles OpenPage(Driver& ui, const TForm5* form, const char* page) {
+PageRoles OpenPage(Driver& ui, TForm5* form, const char* page) {
     const char* link = LinkOf(page);
     EXPECT_NE(link, nullptr) << "no link to " << page;
     if (!link) return {};
@@ -114,7 +114,7 @@ void PageScript::run(const char* link, const std::vector<ScriptRow>& rows) {
     }
 }
 
-void Walk(Driver& ui, const TForm5* form, const char* page, const std::vector<WalkRow>& rows) {
+void Walk(Driver& ui, TForm5* form, const char* page, const std::vector<WalkRow>& rows) {
     const PageRoles p = OpenPage(ui, form, page);
     ASSERT_FALSE(p.second.isEmpty()) << page << " has no second list";
     for (const WalkRow& row : rows) {

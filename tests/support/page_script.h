@@ -62,7 +62,7 @@ QString ControlName(const PageRoles& page, const char* control);
 // One act, as the user does it.
 void Perform(Driver& ui, const PageRoles& page, const Act& a);
 // The page of that name opened by its link; its roles.
-PageRoles OpenPage(Driver& ui, const TForm5* form, const char* page);
+PageRoles OpenPage(Driver& ui, TForm5* form, const char* page);
 
 class PageScript : public MainWindowTest {
 protected:
@@ -112,7 +112,7 @@ struct WalkRow {
 };
 
 // Opens the page of that name by its link and walks the rows.
-void Walk(Driver& ui, const TForm5* form, const char* page, const std::vector<WalkRow>& rows);
+void Walk(Driver& ui, TForm5* form, const char* page, const std::vector<WalkRow>& rows);
 
 // A pair, a mode, a quantity and what Calculate then shows.
 struct PairCase {
