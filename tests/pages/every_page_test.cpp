@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "support/fixture.h"
 #include "support/page_roles.h"
+#include "support/modal_guard.h"
 
 namespace {
 
@@ -131,9 +132,7 @@ protected:
         const auto seen = ui->boxes();
         ASSERT_EQ(seen.size(), c.warns ? 1u : 0u);
         if (c.warns) {
-            EXPECT_EQ(seen[0].text, U("Нет данных для расчета."));
-            EXPECT_EQ(seen[0].title, U("Зарнев К.Л., 2004 год"));
-            EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+            test::ExpectWarningBox(seen[0]);
             EXPECT_EQ(shownWithBox.toStdString(), expected.toStdString()) << "the text stands before the box shows";
         }
         EXPECT_EQ(ui->text(p.result).toStdString(), expected.toStdString());

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "support/every_row.h"
+#include "support/modal_guard.h"
 
 namespace {
 
@@ -280,9 +281,7 @@ TEST_F(PipeResults, FirstListAtItemZero) {
         const auto seen = ui->boxes();
         ASSERT_EQ(seen.size(), c.warns ? 1u : 0u);
         if (c.warns) {
-            EXPECT_EQ(seen[0].text, U("Нет данных для расчета."));
-            EXPECT_EQ(seen[0].title, U("Зарнев К.Л., 2004 год"));
-            EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+            test::ExpectWarningBox(seen[0]);
             EXPECT_EQ(shownWithBox, U("Нет выбора"));
         }
         EXPECT_EQ(ui->text(p.result), U(c.result));

@@ -16,6 +16,7 @@
 #include "support/fixture.h"
 #include "support/page_script.h"
 #include "support/mass_table_checks.h"
+#include "support/modal_guard.h"
 
 namespace {
 
@@ -415,8 +416,7 @@ TEST_F(TapePage, WidthItemZeroShowsTheWarningBox) {
     calculate();
     const auto seen = ui->boxes();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, U("Нет данных для расчета."));
-    EXPECT_EQ(seen[0].title, U("Зарнев К.Л., 2004 год"));
+    test::ExpectWarningBox(seen[0]);
     EXPECT_EQ(text("Edit76"), U("Нет выбора"));
     EXPECT_EQ(ui->itemIndex("ComboBox53"), 0);
     EXPECT_EQ(text("ComboBox53"), U("Нет выбора"));

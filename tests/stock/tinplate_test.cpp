@@ -11,6 +11,7 @@
 #include "support/every_row.h"
 #include "support/fixture.h"
 #include "support/page_script.h"
+#include "support/modal_guard.h"
 #include "platform/locale.h"
 
 namespace {
@@ -185,8 +186,7 @@ TEST_F(TinPlatePage, WarningBoxForTheFirstSizeWithoutAThickness) {
     calculate();
     const auto seen = ui->boxes();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, U("Нет данных для расчета."));
-    EXPECT_EQ(seen[0].title, U("Зарнев К.Л., 2004 год"));
+    test::ExpectWarningBox(seen[0]);
     EXPECT_EQ(whileOpen, U("Не выбрано"));
     expectResults("0,4567", "Нет выбора");
 

@@ -105,4 +105,10 @@ void ModalGuard::handle(QWidget* box) {
     }
 }
 
+void ExpectWarningBox(const ModalSeen& box) {
+    EXPECT_EQ(box.text, QString::fromUtf8("Нет данных для расчета."));
+    EXPECT_EQ(box.title, QString::fromUtf8("Зарнев К.Л., 2004 год"));
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+}
+
 }  // namespace test

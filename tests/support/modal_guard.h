@@ -50,4 +50,7 @@ private:
     std::vector<ModalSeen> seen_;
 };
 
+// Fails unless the box is the pages' shared warning box.
+void ExpectWarningBox(const ModalSeen& box);
+
 }  // namespace test

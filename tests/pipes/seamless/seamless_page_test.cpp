@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
+#include "support/modal_guard.h"
 
 namespace {
 
@@ -202,9 +203,7 @@ TEST_F(SeamlessPageTest, MissingChoicesAndPairsWithoutFigures) {
         const auto seen = ui->boxes();
         ASSERT_EQ(seen.size(), r.warning ? 1u : 0u);
         if (!r.warning) continue;
-        EXPECT_EQ(seen[0].text, U("Нет данных для расчета."));
-        EXPECT_EQ(seen[0].title, U("Зарнев К.Л., 2004 год"));
-        EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+        test::ExpectWarningBox(seen[0]);
         EXPECT_EQ(ui->itemIndex("ComboBox45"), 0);
     }
 }
