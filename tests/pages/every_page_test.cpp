@@ -46,7 +46,6 @@ struct PageRow {
 };
 void PrintTo(const PageRow& r, std::ostream* os) { *os << r.id; }
 
-// The seamless page declares no second list, so its rules are tested with its own page.
 const PageRow kPages[] = {
     {"HotRolledBeams", "abcPage4"},
     {"ParallelFlangeBeams", "abcPage5"},
@@ -60,6 +59,7 @@ const PageRow kPages[] = {
     {"RailwayRails", "abcPage32", {}, 0, kKeeps, kNotChosen},
     {"CraneRails", "abcPage33", {}, 0, kKeeps, kNotChosen},
     {"WaterGasPipes", "abcPage34", {}, 0, kKeeps},
+    {"SeamlessPipes", "abcPage35", {}, 0, kKeeps, kWarns},
     {"SpiralSeamPipes", "abcPage36", {}, 0, kKeeps, kWarns},
     {"StraightSeamPipes", "abcPage37", {}, 0, kKeeps, kWarns},
     {"CastIronPipes", "abcPage38", {}, 0, kKeeps, kKeeps},
@@ -84,7 +84,6 @@ const PageRow kPages[] = {
     {"Tape", "abcPage39", {}, 0, kKeeps, kWarns},
     {"Balls", "abcPage6"},
 };
-constexpr const char* kUntested = "abcPage35";
 
 const char* LinkOf(const char* page) {
     for (const app::PageLink& link : app::kPageLinks)
@@ -217,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(kPages),
 // A page added to the program's list gets its row here.
 TEST(EveryPageTable, HoldsEveryCalculatorPage) {
     for (const app::PageLink& link : app::kPageLinks) {
-        if (!link.description || link.page == std::string_view(app::kStartPage) || link.page == std::string_view(kUntested))
+        if (!link.description || link.page == std::string_view(app::kStartPage))
             continue;
         bool found = false;
         for (const PageRow& row : kPages) found = found || row.page == std::string_view(link.page);
