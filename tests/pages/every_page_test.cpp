@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "support/fixture.h"
 #include "support/page_roles.h"
+#include "support/page_script.h"
 #include "support/modal_guard.h"
 
 namespace {
@@ -121,20 +122,7 @@ protected:
 
     // Calculate with a quantity that is not a number, which it must not read.
     void expectNoChoice(const NoChoice& c) {
-        ui->type(p.quantity, QStringLiteral("abc"));
-        ui->find<QLineEdit>(p.result)->setText(QStringLiteral("old"));
-        const QString expected = c.writes ? U(c.writes) : QStringLiteral("old");
-        QString shownWithBox;
-        if (c.warns)
-            ui->expectBox({test::ModalAnswer::Button, {}, [&](QWidget*) { shownWithBox = ui->text(p.result); }});
-        ui->click(p.calculate);
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), c.warns ? 1u : 0u);
-        if (c.warns) {
-            test::ExpectWarningBox(seen[0]);
-            EXPECT_EQ(shownWithBox.toStdString(), expected.toStdString()) << "the text stands before the box shows";
-        }
-        EXPECT_EQ(ui->text(p.result).toStdString(), expected.toStdString());
+        test::ExpectCalculateWithoutAProduct(*ui, p, c.writes ? U(c.writes) : QStringLiteral("old"), c.warns);
     }
 
     // The modes the page has, the start mode first.

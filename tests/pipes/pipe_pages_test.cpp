@@ -272,19 +272,7 @@ TEST_F(PipeResults, FirstListAtItemZero) {
         const test::PageRoles p = test::OpenPage(*ui, form, c.page->page);
         ui->click(p.clear);
         ASSERT_EQ(ui->itemIndex(p.list), 0);
-        ui->type(p.result, "old");
-        ui->type(p.quantity, "not a number");  // never read
-        QString shownWithBox;
-        if (c.warns)
-            ui->expectBox({test::ModalAnswer::Button, {}, [&](QWidget*) { shownWithBox = ui->text(p.result); }});
-        ui->click(p.calculate);
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), c.warns ? 1u : 0u);
-        if (c.warns) {
-            test::ExpectWarningBox(seen[0]);
-            EXPECT_EQ(shownWithBox, U("Нет выбора"));
-        }
-        EXPECT_EQ(ui->text(p.result), U(c.result));
+        test::ExpectCalculateWithoutAProduct(*ui, p, U(c.result), c.warns);
     }
 }
 

@@ -72,6 +72,21 @@ PageRoles OpenPage(Driver& ui, TForm5* form, const char* page) {
     return RolesOf(form, U(page));
 }
 
+void ExpectCalculateWithoutAProduct(Driver& ui, const PageRoles& page, const QString& expected, bool warns) {
+    ui.type(page.quantity, QStringLiteral("abc"));
+    ui.find<QLineEdit>(page.result)->setText(QStringLiteral("old"));
+    QString shownWithBox;
+    if (warns) ui.expectBox({ModalAnswer::Button, {}, [&](QWidget*) { shownWithBox = ui.text(page.result); }});
+    ui.click(page.calculate);
+    const auto seen = ui.boxes();
+    ASSERT_EQ(seen.size(), warns ? 1u : 0u);
+    if (warns) {
+        ExpectWarningBox(seen[0]);
+        EXPECT_EQ(shownWithBox.toStdString(), expected.toStdString()) << "the text stands before the box shows";
+    }
+    EXPECT_EQ(ui.text(page.result).toStdString(), expected.toStdString());
+}
+
 void PageScript::check(const Show& s) {
     const QString control = ControlName(page_, s.control);
     const QString value = U(s.value);

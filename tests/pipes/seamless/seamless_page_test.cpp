@@ -88,7 +88,7 @@ TEST_F(SeamlessPageTest, StatusTitleOnMouseMove) {
     EXPECT_EQ(ui->statusText(), U("Текущий расчет: Труба стальная бесшовная"));
 }
 
-// Every figure the product tables work out, in both modes, with the comma.
+// Worked figures of the stored table, in both modes, with the comma.
 TEST_F(SeamlessPageTest, WorkedFigures) {
     struct Case {
         const char* diameter;
