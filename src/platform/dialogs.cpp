@@ -14,11 +14,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTextBoundaryFinder>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/dispatch.h"
+#include "platform/placement.h"
 
 namespace platform {
 
@@ -53,16 +53,6 @@ void SetEnglishCaptions(QMessageBox& box) {
     };
     for (const auto& [which, caption] : captions)
         if (QAbstractButton* b = box.button(which)) b->setText(QString::fromLatin1(caption));
-}
-
-// The window frame around the box: its own once the window manager has framed
-// it, until then its owner's.
-QMargins FrameAround(const QWidget* box) {
-    const QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-    for (const QWidget* w : {box, owner})
-        if (const QWindow* handle = w ? w->windowHandle() : nullptr)
-            if (!handle->frameMargins().isNull()) return handle->frameMargins();
-    return {};
 }
 
 // The text with a zero-width space between the characters of every run that
@@ -137,7 +127,7 @@ void MessageBox::fit() {
     }
     QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = on ? on->availableGeometry() : QRect();
-    const QMargins frame = FrameAround(this);
+    const QMargins frame = ExpectedFrame(this);
     const int widest = area.isValid() ? area.width() - frame.left() - frame.right() : QWIDGETSIZE_MAX;
     const int highest = area.isValid() ? area.height() - frame.top() - frame.bottom() : QWIDGETSIZE_MAX;
     auto heightFor = [this](int w) {

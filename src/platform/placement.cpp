@@ -24,6 +24,16 @@ QMargins FrameOf(const QWidget* window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
+}  // namespace
+
+QMargins ExpectedFrame(const QWidget* window) {
+    const QMargins own = FrameOf(window);
+    if (!own.isNull() || !window || !window->parentWidget()) return own;
+    return FrameOf(window->parentWidget()->window());
+}
+
+namespace {
+
 class Centring : public QObject {
 public:
     Centring(QWidget* window, CentredAt when) : QObject(window), window_(window), when_(when) {
@@ -66,8 +76,7 @@ protected:
 
 private:
     void centre(bool showing) {
-        QMargins frame = FrameOf(window_);
-        if (showing && frame.isNull()) frame = FrameOf(window_->parentWidget() ? window_->parentWidget()->window() : nullptr);
+        const QMargins frame = showing ? ExpectedFrame(window_) : FrameOf(window_);
         const QWidget* owner = window_->parentWidget() ? window_->parentWidget()->window() : window_;
         QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
         if (!screen) return;

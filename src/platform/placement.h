@@ -16,6 +16,10 @@ namespace platform {
 // the screen still shows its title bar and menu.
 QPoint CentredFrameAt(const QRect& available, const QSize& frame);
 
+// The window manager's frame around the window: its own once it has been framed,
+// until then (on X11 before it is mapped) its owner's, which is what it will get.
+QMargins ExpectedFrame(const QWidget* window);
+
 // Which openings of a window KeepCentred centres.
 enum class CentredAt { EveryOpening, FirstOpening };
 
