@@ -5,8 +5,8 @@
 #include <string>
 
 #include "calc/quantity.h"
-#include "platform/locale.h"
 #include "platform/dialogs.h"
+#include "platform/locale.h"
 #include "platform/statusbar.h"
 #include "platform/text.h"
 
@@ -228,7 +228,8 @@ void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
     case Outcome::Compute: {
         if (!row) return;
         // Parsed only here: with nothing chosen even a bad quantity raises no error.
-        const std::string text = calc::Calculate(quantity_->text().toStdString(), row->constant(mode()), platform::DecimalSeparator());
+        const std::string text =
+            calc::Calculate(quantity_->text().toStdString(), row->constant(mode()), platform::DecimalSeparator());
         result_->write(QString::fromStdString(text));
         return;
     }

@@ -9,8 +9,8 @@
 #include "stock/tinplate.h"
 
 #include "calc/quantity.h"
-#include "platform/locale.h"
 #include "platform/dialogs.h"
+#include "platform/locale.h"
 #include "platform/text.h"
 #include "stock/tinplate_tables.h"
 
@@ -105,8 +105,9 @@ private:
 
     void Button53Click() {
         const calc::TMassRow* row = calc::RowAt(kTinPlateAreas, first_->itemIndex());
-        area_->write(row ? QString::fromStdString(calc::Calculate(quantity_->text().toStdString(), row->perUnit, platform::DecimalSeparator()))
-                           : U(page_.noSelectionText));
+        if (!row) return area_->write(U(page_.noSelectionText));
+        area_->write(QString::fromStdString(
+            calc::Calculate(quantity_->text().toStdString(), row->perUnit, platform::DecimalSeparator())));
     }
 
     void Button51Click() {
