@@ -95,7 +95,7 @@ public:
 
     explicit TabcCaptionButton(const QString& text, QWidget* parent = nullptr);
     QSize sizeHint() const override;
-    // The caption as drawn: its text (shortened only when even narrowed it does
+    // The caption as painted: its text (shortened only when even narrowed it does
     // not fit) and its width.
     QString shownText() const;
     qreal shownWidth() const;
