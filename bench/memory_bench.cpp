@@ -8,10 +8,14 @@
 //       events; --hold ends the process without tearing anything down, so that
 //       a heap profiler's "leaked" list is what the session holds (compare two
 //       lengths of session to see what grows).
+//   ferroves_memory_bench --pastes
+//       the heap after every quantity field has taken kPastes pastes of
+//       kPasteCharacters characters, and after each is set back to "1".
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -35,8 +39,10 @@
 #include <vector>
 
 #include "app/MainFrm.h"
+#include "app/pagelist.h"
 #include "app/startup.h"
 #include "calc/quantity.h"
+#include "pages/calcpage.h"
 #include "platform/buttonbar.h"
 #include "platform/pageframe.h"
 #include "platform/locale.h"
@@ -162,6 +168,13 @@ public:
         list->scrollToItem(item);
         QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->itemRect(item).center());
         WaitFor([&] { return !frame_->busy(); });
+    }
+
+    // Opens the link of that caption.
+    void showPage(const QString& caption) {
+        for (platform::TabcButtonPage* category : bar_->pages())
+            for (int i = 0; i < static_cast<int>(category->list()->items().size()); ++i)
+                if (category->list()->items()[static_cast<std::size_t>(i)].caption == caption) return openLink(category, i);
     }
 
 private:
@@ -371,6 +384,63 @@ BENCHMARK(BM_MemoryPerEvent)
     ->Iterations(4)
     ->Unit(benchmark::kMillisecond);
 
+// Long pastes into every quantity field, as from a spreadsheet column copied
+// whole: what the fields hold then, and once each is set back to "1".
+constexpr int kPastes = 30;
+constexpr qsizetype kPasteCharacters = 50000;
+
+struct PasteFigures {
+    std::size_t built = 0;
+    std::size_t pasted = 0;
+    std::size_t reset = 0;
+    int fields = 0;
+};
+
+PasteFigures PasteIntoEveryQuantity(Session& session) {
+    PasteFigures figures;
+    session.buildEveryPage();
+    malloc_trim(0);
+    figures.built = HeapInUse();
+    const QString text = QStringLiteral("1,") + QString(kPasteCharacters - 2, u'5');
+    QGuiApplication::clipboard()->setText(text);
+    std::vector<pages::TCalcPage*> calcPages;
+    for (const app::PageLink& link : app::kPageLinks) {
+        auto* page = qobject_cast<pages::TCalcPage*>(Form5->page(QString::fromUtf8(link.page)));
+        if (!page) continue;
+        session.showPage(QString::fromUtf8(link.caption));
+        auto* field = page->findChild<QLineEdit*>(QString::fromUtf8(page->decl().quantity.field));
+        if (!field) continue;
+        QTest::mouseClick(field, Qt::LeftButton);
+        for (int i = 0; i < kPastes; ++i) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+        calcPages.push_back(page);
+        ++figures.fields;
+    }
+    malloc_trim(0);
+    figures.pasted = HeapInUse();
+    for (pages::TCalcPage* page : calcPages) page->ResetInputs();
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+    figures.reset = HeapInUse();
+    return figures;
+}
+
+void BM_PastedQuantities(benchmark::State& state) {
+    Program program;
+    BoxCloser closer;
+    Session session(12345);
+    PasteFigures figures;
+    for (auto _ : state) figures = PasteIntoEveryQuantity(session);
+    state.counters["fields"] = figures.fields;
+    state.counters["heap_MB_built"] = static_cast<double>(figures.built) / 1e6;
+    state.counters["heap_MB_pasted"] = static_cast<double>(figures.pasted) / 1e6;
+    state.counters["heap_MB_set_back"] = static_cast<double>(figures.reset) / 1e6;
+}
+BENCHMARK(BM_PastedQuantities)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 int Argument(int argc, char** argv, const char* name, int fallback) {
     const std::size_t n = std::strlen(name);
     for (int i = 1; i < argc; ++i)
@@ -391,6 +461,19 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     app::InitApplication();
     platform::SetDecimalSeparator(U',');
+
+    if (Flag(argc, argv, "--pastes")) {
+        auto* program = new Program;
+        BoxCloser closer;
+        Session session(1);
+        const PasteFigures f = PasteIntoEveryQuantity(session);
+        std::printf("%d quantity fields, %d pastes of %lld characters each: heap %zu built, %zu pasted, %zu set back to 1\n",
+                    f.fields, kPastes, static_cast<long long>(kPasteCharacters), f.built, f.pasted, f.reset);
+        std::fflush(stdout);
+        if (Flag(argc, argv, "--hold")) _exit(0);
+        delete program;
+        return 0;
+    }
 
     const int events = Argument(argc, argv, "--events", -1);
     if (events >= 0) {

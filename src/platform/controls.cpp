@@ -1,7 +1,11 @@
 #include "platform/controls.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <limits>
@@ -38,18 +42,141 @@ void TLabel::setColour(const QColor& colour, bool underline) {
     if (autoSize_) adjustSize();
 }
 
-TEdit::TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds) : QLineEdit(text, parent) {
+namespace {
+
+// The text before its first line break: a one-line box shows no more.
+QString FirstLine(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n') return text.left(i);
+    return text;
+}
+
+// Qt begins a new undo step where the cursor moves or a selection goes; moving
+// it away and back begins one without changing what the user sees.
+void BeginUndoStep(QLineEdit* edit) {
+    if (edit->hasSelectedText() || edit->text().isEmpty()) return;
+    const int at = edit->cursorPosition();
+    edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
+    edit->setCursorPosition(at);
+}
+
+// Keys by which Qt replaces or removes the selection.
+bool ReplacesSelection(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cut)) return true;
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) return false;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
+    return !event->text().isEmpty() && event->text().front().isPrint();
+}
+
+}  // namespace
+
+TLineEdit::TLineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent), history_(new EditHistory(this)) {}
+
+bool TLineEdit::pasteText(const QString& pasted) {
+    if (pasted.isEmpty() && !hasSelectedText()) return false;
+    const QString line = FirstLine(pasted);
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype removed = hasSelectedText() ? selectionLength() : 0;
+    if (!history_->makeRoom(removed, line.size())) {
+        history_->editWithout(QString(text()).replace(start, removed, line), start + static_cast<int>(line.size()));
+        return true;
+    }
+    if (line.size() == pasted.size()) return false;
+    // One undo step, as any paste.
+    BeginUndoStep(this);
+    insert(line);
+    BeginUndoStep(this);
+    return true;
+}
+
+void TLineEdit::pasteClipboard() {
+    if (!isReadOnly() && !pasteText(QGuiApplication::clipboard()->text())) QLineEdit::paste();
+}
+
+void TLineEdit::undoStep() {
+    history_->step([this] { undo(); });
+}
+
+void TLineEdit::redoStep() {
+    history_->step([this] { redo(); });
+}
+
+void TLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        history_->step([this, event] { QLineEdit::keyPressEvent(event); });
+        return;
+    }
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        // Where Ctrl+Shift+Insert pastes at all, it pastes the selection.
+        const bool selection =
+            event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (pasteText(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard))) {
+            event->accept();
+            return;
+        }
+    } else if (!isReadOnly() && hasSelectedText() && ReplacesSelection(event)) {
+        history_->makeRoom(selectionLength(), event->text().size());
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection, where the desktop has one.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        deselect();
+        if (pasteText(selection)) return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Undo, Redo and Paste do what their keys do.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, &TLineEdit::pasteClipboard);
+        else if (disconnect(action, SIGNAL(triggered()), this, SLOT(undo())))
+            connect(action, &QAction::triggered, this, &TLineEdit::undoStep);
+        else if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo())))
+            connect(action, &QAction::triggered, this, &TLineEdit::redoStep);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TLineEdit::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    const QString line = FirstLine(dropped);
+    if (!isReadOnly()) history_->makeRoom(0, line.size());
+    if (isReadOnly() || line.size() == dropped.size()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData first;
+    first.setText(line);
+    QDropEvent drop(event->position(), event->possibleActions(), &first, event->buttons(), event->modifiers(),
+                    event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
+TEdit::TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds) : TLineEdit(text, parent) {
     Place(this, name, bounds);
     // Qt's default of 32767 characters would cut a longer paste without a word,
     // and the cut text would be computed as if typed.
     setMaxLength(std::numeric_limits<int>::max());
     setCursorPosition(0);
-    BoundUndoHistory(this);
 }
 
 void TEdit::write(const QString& text) {
     if (text == QLineEdit::text()) return;
     QLineEdit::setText(text);
+    // A text longer than the field reads from its start: a result's sign and
+    // first digits, not its last.
+    setCursorPosition(0);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
@@ -63,7 +190,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 TButton::TButton(const QString& name, const QString& caption, QWidget* parent, QRect bounds)
     : QPushButton(caption, parent) {
     Place(this, name, bounds);
-    // A focused button takes Enter as a click, as on the platform the pages come from.
+    // Enter on a focused button clicks it.
     setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] { Dispatch(onClick); });
 }
@@ -140,6 +267,7 @@ TComboBox::TComboBox(const QString& name, const QString& text, const QStringList
     : QComboBox(parent) {
     Place(this, name, bounds);
     setEditable(true);
+    setLineEdit(new TLineEdit(QString(), this));
     // Qt's default would let the wheel take the focus on its way to scrolling the list.
     setFocusPolicy(Qt::StrongFocus);
     // Qt's defaults would add typed text on Enter and complete typing into an item.
@@ -152,7 +280,6 @@ TComboBox::TComboBox(const QString& name, const QString& text, const QStringList
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     setMaxVisibleItems(16);
     lineEdit()->installEventFilter(this);
-    BoundUndoHistory(lineEdit());
     {
         const QSignalBlocker block(this);
         addItems(items);

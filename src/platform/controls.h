@@ -34,12 +34,39 @@ private:
     bool autoSize_;  // placed without a size: it grows and shrinks with its caption
 };
 
-class TEdit : public QLineEdit {
+class EditHistory;
+
+// A one-line text box, as a field and as the text box of a list. It cannot show
+// a line break, so a paste or a drop keeps only the text before the first one.
+// Its undo history is bounded (see edithistory.h).
+class TLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TLineEdit(const QString& text, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Pastes the text as the user's paste; false where Qt's own paste does
+    // just that, and is left to it.
+    bool pasteText(const QString& text);
+    void pasteClipboard();
+    void undoStep();
+    void redoStep();
+    EditHistory* history_;
+};
+
+class TEdit : public TLineEdit {
     Q_OBJECT
 public:
     TEdit(const QString& name, const QString& text, QWidget* parent, QRect bounds = {});
-    // Sets the text; writing the text already shown does nothing (keeps the
-    // cursor and the undo history), where QLineEdit::setText would reset both.
+    // Sets the text, showing its beginning; writing the text already shown does
+    // nothing (keeps the cursor and the undo history), where QLineEdit::setText
+    // would reset both.
     void write(const QString& text);
     Handler onEnter;  // the field took the input focus (a click, Tab, or from code)
 

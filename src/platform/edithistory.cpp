@@ -29,10 +29,14 @@ void ClearHistory(QLineEdit* edit) {
     }
 }
 
-// Characters an edit from the old text to the new one put into the history:
-// Qt keeps one entry for each character removed and each inserted. An edit
-// removes at least the selection it replaces, so text of the selection that
-// comes back as it was still counts.
+// Entries of Qt's own an edit may add beside its characters: a separator
+// before it, one after it, and the selection it replaced.
+constexpr qsizetype kEntriesOfAnEdit = 3;
+
+// Entries an edit from the old text to the new one puts into the history: Qt
+// keeps one for each character removed and each inserted. An edit removes at
+// least the selection it replaces, so text of the selection that comes back
+// as it was still counts.
 qsizetype EditSize(const QString& before, const QString& after, qsizetype selected) {
     const qsizetype common = std::min(before.size(), after.size());
     qsizetype prefix = 0;
@@ -41,38 +45,89 @@ qsizetype EditSize(const QString& before, const QString& after, qsizetype select
     while (suffix < common - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
     const qsizetype removed = std::min(before.size(), std::max(before.size() - prefix - suffix, selected));
     const qsizetype inserted = after.size() - before.size() + removed;
-    return removed + inserted + 1;
+    return removed + inserted + kEntriesOfAnEdit;
 }
-
-// Counts the user's edits of its field and their characters; a child of the
-// field, so that a clearing still queued goes with it.
-class UndoBound : public QObject {
-public:
-    explicit UndoBound(QLineEdit* edit) : QObject(edit), text_(edit->text()), selected_(edit->selectionLength()) {
-        // The field tells of an edit before it tells of the selection the edit
-        // removed and of the new text, so these still hold the state before it.
-        connect(edit, &QLineEdit::selectionChanged, this, [this, edit] { selected_ = edit->selectionLength(); });
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { text_ = text; });
-        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
-            // An undo steps back through the history without adding to it.
-            if (!edit->isRedoAvailable()) characters_ += EditSize(text_, text, selected_);
-            if (++edits_ < kUndoEdits && characters_ < kUndoCharacters) return;
-            edits_ = 0;
-            characters_ = 0;
-            // After the edit has run its course, not from inside it.
-            QMetaObject::invokeMethod(this, [edit] { ClearHistory(edit); }, Qt::QueuedConnection);
-        });
-    }
-
-private:
-    int edits_ = 0;
-    qsizetype characters_ = 0;
-    QString text_;        // the field's text before the edit being told of
-    qsizetype selected_;  // the length of its selection then
-};
 
 }  // namespace
 
-void BoundUndoHistory(QLineEdit* edit) { new UndoBound(edit); }
+EditHistory::EditHistory(QLineEdit* edit)
+    : QObject(edit), edit_(edit), text_(edit->text()), selected_(edit->selectionLength()) {
+    // The field tells of an edit before it tells of the selection the edit
+    // removed and of the new text, so these still hold the state before it.
+    connect(edit, &QLineEdit::selectionChanged, this, [this] { selected_ = edit_->selectionLength(); });
+    connect(edit, &QLineEdit::textChanged, this, &EditHistory::changed);
+    connect(edit, &QLineEdit::textEdited, this, &EditHistory::edited);
+}
+
+bool EditHistory::makeRoom(qsizetype removed, qsizetype inserted) {
+    // A clearing still queued would take this edit with it.
+    if (pending_) clear();
+    const qsizetype size = removed + inserted + kEntriesOfAnEdit;
+    if (size >= kUndoCharacters) {
+        clear();
+        return false;
+    }
+    if (edits_ + 1 >= kUndoEdits || characters_ + size >= kUndoCharacters) clear();
+    return true;
+}
+
+void EditHistory::editWithout(const QString& text, int cursor) {
+    writing_ = true;
+    {
+        const QSignalBlocker block(edit_);
+        edit_->QLineEdit::setText(text);
+        edit_->setCursorPosition(cursor);
+        edit_->setModified(true);
+    }
+    edits_ = 0;
+    characters_ = 0;
+    text_ = text;
+    emit edit_->textEdited(text);
+    emit edit_->textChanged(text);
+    writing_ = false;
+}
+
+void EditHistory::step(const std::function<void()>& undoOrRedo) {
+    stepping_ = true;
+    undoOrRedo();
+    stepping_ = false;
+}
+
+void EditHistory::clear() {
+    edits_ = 0;
+    characters_ = 0;
+    pending_ = false;
+    if (edit_->isUndoAvailable() || edit_->isRedoAvailable()) ClearHistory(edit_);
+}
+
+void EditHistory::edited(const QString& text) {
+    toldEdit_ = true;
+    if (writing_ || stepping_) return;
+    characters_ += EditSize(text_, text, selected_);
+    if (++edits_ < kUndoEdits && characters_ < kUndoCharacters) return;
+    edits_ = 0;
+    characters_ = 0;
+    // After the edit has run its course, not from inside it.
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!pending_) return;
+            pending_ = false;
+            ClearHistory(edit_);
+        },
+        Qt::QueuedConnection);
+}
+
+void EditHistory::changed(const QString& text) {
+    text_ = text;
+    // A write by the program cleared the history: it starts afresh.
+    if (!toldEdit_ && !writing_ && !edit_->isUndoAvailable()) {
+        edits_ = 0;
+        characters_ = 0;
+    }
+    toldEdit_ = false;
+}
 
 }  // namespace platform

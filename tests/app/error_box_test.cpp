@@ -114,8 +114,8 @@ TEST_F(ErrorBox, APastedQuantityIsShownWholeAsPlainTextThatCannotTurnTheSentence
         {"stray pop before an override", U(u"\u2069\u202E1"), U(u"\u200E'\u2068\u2068\u2069\u202E1\u2069'")},
         {"Hebrew letters", U(u"\u05E9\u05DC\u05D5\u05DD"), U(u"\u200E'\u2068\u05E9\u05DC\u05D5\u05DD\u2069'")},
         {"Arabic digits and letters", U(u"\u0661\u066B\u0665\u0645"), U(u"\u200E'\u2068\u0661\u066B\u0665\u0645\u2069'")},
-        {"override on a second line", U(u"1\n\u202E2"), U(u"\u200E'\u20681\u2069\n\u200E\u2068\u202E2\u2069'")},
-        {"Hebrew on a second line", U(u"1\n\u05E9"), U(u"\u200E'\u20681\u2069\n\u200E\u2068\u05E9\u2069'")},
+        {"override on a second line", U(u"1\u2029\u202E2"), U(u"\u200E'\u20681\u2069\u2029\u200E\u2068\u202E2\u2069'")},
+        {"Hebrew on a second line", U(u"1\u2029\u05E9"), U(u"\u200E'\u20681\u2069\u2029\u200E\u2068\u05E9\u2069'")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -126,7 +126,8 @@ TEST_F(ErrorBox, APastedQuantityIsShownWholeAsPlainTextThatCannotTurnTheSentence
         ASSERT_EQ(ui->boxes().size(), 1u);
         const QString expected = c.quoted + " is not a valid floating point value.";
         EXPECT_EQ(shown.text, expected);
-        EXPECT_EQ(shown.document, expected);
+        // The label's document reads a paragraph separator as a line break.
+        EXPECT_EQ(shown.document, QString(expected).replace(QChar::ParagraphSeparator, u'\n'));
         EXPECT_EQ(shown.format, Qt::PlainText);
         EXPECT_EQ(shown.order.toStdString(), "");
         EXPECT_EQ(ui->text("Edit63"), "");

@@ -122,7 +122,8 @@ TEST_F(LongUse, PastingLongTextsAllDayKeepsTheMemory) {
     }
 }
 
-// Bounded by size, the history still takes a long paste back, and when it
+// Bounded by size, the history still takes a long paste back; a paste it has
+// no room left for starts it afresh and can itself be undone; and when it
 // starts afresh the field keeps its text, cursor, selection and modified state.
 TEST_F(LongUse, ALongPasteCanBeUndoneAndTheHistoryStartsAfreshKeepingTheField) {
     edit->setFocus(Qt::MouseFocusReason);
@@ -135,26 +136,47 @@ TEST_F(LongUse, ALongPasteCanBeUndoneAndTheHistoryStartsAfreshKeepingTheField) {
     EXPECT_EQ(edit->text(), LongText(1));
     ASSERT_TRUE(edit->isUndoAvailable());
 
-    // The second long paste goes beyond the bound. Before the history is
-    // cleared, the end of the text is selected from the right.
-    const QString pasted = LongText(2);
-    PasteKeys(pasted);
+    // The second long paste, over the end of the text selected from the right,
+    // would go beyond the bound: the history starts afresh before it, keeping
+    // the selection the paste replaces.
+    QTest::keyClick(edit, Qt::Key_End);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(LongText(2));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    const QString pasted = LongText(1).chopped(3) + LongText(2);
+    EXPECT_EQ(edit->text(), pasted);
+    ASSERT_TRUE(edit->isUndoAvailable());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), LongText(1));
+    EXPECT_EQ(edit->selectedText(), LongText(1).right(3));
+    EXPECT_FALSE(edit->isUndoAvailable()) << "the first paste went with the history before";
+
+    // The last edit of a round is typed; before the history is cleared, the
+    // end of the text is selected from the right.
+    ui->click("Button64");  // the quantity is written anew: a round starts
+    ASSERT_EQ(edit->text(), "1");
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_End);
+    for (int i = 0; i < platform::kUndoEdits; ++i)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(u'0' + i % 10)), Qt::NoModifier);
+    const QString typed = edit->text();
     for (int i = 0; i < 3; ++i) QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
     ASSERT_TRUE(edit->isUndoAvailable());
     QApplication::processEvents();
     EXPECT_FALSE(edit->isUndoAvailable());
-    EXPECT_EQ(edit->text(), pasted);
-    EXPECT_EQ(edit->selectedText(), pasted.right(3));
-    EXPECT_EQ(edit->cursorPosition(), pasted.size() - 3);
+    EXPECT_EQ(edit->text(), typed);
+    EXPECT_EQ(edit->selectedText(), typed.right(3));
+    EXPECT_EQ(edit->cursorPosition(), typed.size() - 3);
     EXPECT_TRUE(edit->isModified());
     // Shift+Right shrinks the selection from the cursor's end, as before.
     QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(edit->selectedText(), pasted.right(2));
+    EXPECT_EQ(edit->selectedText(), typed.right(2));
     // Typing over the selection goes on from there, and can be undone.
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, "y", Qt::NoModifier);
-    EXPECT_EQ(edit->text(), pasted.left(pasted.size() - 2) + "y");
+    EXPECT_EQ(edit->text(), typed.left(typed.size() - 2) + "y");
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), pasted);
+    EXPECT_EQ(edit->text(), typed);
 }
 
 }  // namespace
