@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
 #include "platform/controls.h"
 #include "support/driver.h"
+#include "support/events.h"
 
 namespace {
 
@@ -288,6 +292,146 @@ TEST(Edit, TakesALongPasteWholeAndTypingGoesOnAfterIt) {
         QTest::keyClick(edit, Qt::Key_End);
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, "5", Qt::NoModifier);
         EXPECT_EQ(edit->text(), text + "5");
+    }
+}
+
+// A one-line field and the text box of a list, each as its window shows it.
+class OneLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(300, 120);
+        edit = new platform::TEdit("Edit1", "1", &window, {10, 10, 150, 21});
+        list = new TComboBox("ComboBox1", "1", {"A1", "B2"}, &window, {10, 50, 150, 21});
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    std::vector<std::pair<const char*, QLineEdit*>> boxes() const { return {{"field", edit}, {"list", list->lineEdit()}}; }
+    QWidget window;
+    platform::TEdit* edit = nullptr;
+    TComboBox* list = nullptr;
+};
+
+void SelectAll(QLineEdit* box) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// The ways a user puts a text into a box, each over the box's whole text.
+void PasteByCtrlV(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    SelectAll(box);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+void PasteByShiftInsert(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    SelectAll(box);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+}
+// A right click through the window opens the box's menu; its Paste is clicked.
+void PasteByMenu(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    SelectAll(box);
+    QWidget* window = box->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, box->mapTo(window, box->rect().center()));
+    ASSERT_TRUE(test::waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    QTest::mouseMove(menu, menu->actionGeometry(paste).center());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    ASSERT_TRUE(test::waitUntil([menu] { return !menu->isVisible(); }));
+}
+// Dragged in from another program onto the emptied box.
+void Drop(QLineEdit* box, const QString& text) {
+    SelectAll(box);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+}
+
+// A one-line box cannot show a line break: what is pasted or dropped into it
+// stops at the first one, whichever way it comes.
+TEST_F(OneLineTest, APasteOrDropKeepsTheTextBeforeTheFirstLineBreak) {
+    const struct {
+        QString given;
+        QString kept;
+    } texts[] = {
+        {"12,5\n", "12,5"}, {"12,5\r\n", "12,5"}, {"12,5\r", "12,5"}, {"\n12", ""},
+        {"1\n2\n3", "1"},   {"12,5", "12,5"},     {"1,5 \r2", "1,5 "},
+    };
+    const struct {
+        const char* label;
+        std::function<void(QLineEdit*, const QString&)> put;
+        bool list;  // a list's text box takes it too (it has no menu)
+    } ways[] = {
+        {"Ctrl+V", PasteByCtrlV, true},
+        {"Shift+Insert", PasteByShiftInsert, true},
+        {"the menu's Paste", PasteByMenu, false},
+        {"a drop", Drop, true},
+    };
+    for (const auto& way : ways) {
+        for (const auto& [label, box] : boxes()) {
+            if (!way.list && box == list->lineEdit()) continue;
+            for (const auto& t : texts) {
+                SCOPED_TRACE(std::string(way.label) + " into the " + label + ": " + t.given.toStdString());
+                way.put(box, t.given);
+                EXPECT_EQ(box->text(), t.kept);
+            }
+        }
+    }
+    EXPECT_EQ(list->itemIndex(), -1);
+}
+
+// Cut at its line break, a paste is still one step for undo, as any paste:
+// apart from the typing before it and after it.
+TEST_F(OneLineTest, APasteCutAtALineBreakIsUndoneAsAnyPaste) {
+    for (const QString& pasted : {QString("25"), QString("25\n"), QString("25\r\n7")}) {
+        for (const auto& [label, box] : boxes()) {
+            SCOPED_TRACE(std::string(label) + ": " + pasted.toStdString());
+            SelectAll(box);
+            Type(box, "13");
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "1325");
+            EXPECT_EQ(box->cursorPosition(), 4);
+            Type(box, "9");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "1325");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "13");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(box->text(), "1325");
+
+            // At the start, before the text typed, and over a selection.
+            QTest::keyClick(box, Qt::Key_Home);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "251325");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "1325");
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "13225");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "1325");
+            EXPECT_EQ(box->selectedText(), "5");
+        }
     }
 }
 
