@@ -300,10 +300,18 @@ class OneLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window.resize(300, 120);
-        edit = new platform::TEdit("Edit1", "1", &window, {10, 10, 150, 21});
-        list = new TComboBox("ComboBox1", "1", {"A1", "B2"}, &window, {10, 50, 150, 21});
+        renew();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    // Fresh boxes, with nothing in their undo history.
+    void renew() {
+        delete edit;
+        delete list;
+        edit = new platform::TEdit("Edit1", "1", &window, {10, 10, 150, 21});
+        list = new TComboBox("ComboBox1", "1", {"A1", "B2"}, &window, {10, 50, 150, 21});
+        edit->show();
+        list->show();
     }
     std::vector<std::pair<const char*, QLineEdit*>> boxes() const { return {{"field", edit}, {"list", list->lineEdit()}}; }
     QWidget window;
@@ -402,6 +410,7 @@ TEST_F(OneLineTest, APasteOrDropKeepsTheTextBeforeTheFirstLineBreak) {
 // apart from the typing before it and after it.
 TEST_F(OneLineTest, APasteCutAtALineBreakIsUndoneAsAnyPaste) {
     for (const QString& pasted : {QString("25"), QString("25\n"), QString("25\r\n7")}) {
+        renew();
         for (const auto& [label, box] : boxes()) {
             SCOPED_TRACE(std::string(label) + ": " + pasted.toStdString());
             SelectAll(box);
