@@ -113,8 +113,11 @@ void Driver::key(int key, Qt::KeyboardModifiers mods) {
 }
 
 void Driver::paste(const QString& field, const QString& text) {
-    auto* edit = find<QLineEdit>(field);
-    ASSERT_NE(edit, nullptr) << field.toStdString();
+    QWidget* w = find(field);
+    ASSERT_NE(w, nullptr);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr) << field.toStdString() << " takes no paste";
     QGuiApplication::clipboard()->setText(text);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);

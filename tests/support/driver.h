@@ -40,7 +40,7 @@ public:
     void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // Replaces the field's (or list's) text by typing it.
     void type(const QString& control, const QString& text);
-    // Replaces the field's text by pasting it from the clipboard, as Ctrl+A, Ctrl+V do.
+    // Replaces the field's (or list's) text by pasting it from the clipboard, as Ctrl+A, Ctrl+V do.
     void paste(const QString& field, const QString& text);
     void click(const QString& button);
     void choose(const QString& radioGroup, int item);
