@@ -8,7 +8,7 @@
 //       events; --hold ends the process without tearing anything down, so that
 //       a heap profiler's "leaked" list is what the session holds (compare two
 //       lengths of session to see what grows).
-//   ferroves_memory_bench --pastes
+//   ferroves_memory_bench --pastes [--hold]
 //       the heap after every quantity field has taken kPastes pastes of
 //       kPasteCharacters characters, and after each is set back to "1".
 #include <QAbstractButton>

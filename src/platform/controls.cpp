@@ -115,6 +115,7 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
             return;
         }
     } else if (!isReadOnly() && hasSelectedText() && ReplacesSelection(event)) {
+        // Qt makes the edit even where no history could keep it, on one started afresh.
         history_->makeRoom(selectionLength(), event->text().size());
     }
     QLineEdit::keyPressEvent(event);
@@ -148,7 +149,7 @@ void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 void TLineEdit::dropEvent(QDropEvent* event) {
     const QString dropped = event->mimeData()->text();
     const QString line = FirstLine(dropped);
-    if (!isReadOnly()) history_->makeRoom(0, line.size());
+    if (!isReadOnly() && !dropped.isNull()) history_->makeRoom(0, line.size());
     if (isReadOnly() || line.size() == dropped.size()) {
         QLineEdit::dropEvent(event);
         return;

@@ -21,8 +21,7 @@ QImage ShownWithCursorAt(QLineEdit* like, const QString& text, int cursor) {
     field.QLineEdit::setText(text);
     field.setCursorPosition(cursor);
     field.show();
-    const QImage image = Shown(&field);
-    return image;
+    return Shown(&field);
 }
 
 class ResultStart : public test::MainWindowTest {};
