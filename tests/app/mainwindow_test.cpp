@@ -460,6 +460,46 @@ TEST_F(MainWindow, DisabledMenuItemHighlightsButCannotBeChosen) {
     EXPECT_EQ(ui->statusText(), "");
 }
 
+// The mouse as the window system moves it: onto that point of the window.
+void MoveMouse(QWidget* window, QPoint at) {
+    QTest::mouseMove(window->windowHandle(), at);
+    QTest::mouseMove(window->windowHandle(), at + QPoint(1, 0));
+    QApplication::processEvents();
+}
+
+// Alt or F10 gives the menu bar the keyboard with its first title active, drawn
+// as the title under the mouse is; the same key gives the keyboard back.
+TEST_F(MainWindow, AltOrF10ShowsTheActiveMenuTitle) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QMenuBar* bar = form->MainMenu1;
+    const QRect title = bar->actionGeometry(form->N15);
+    const auto look = [&] { return bar->grab(title).toImage(); };
+    const QImage plain = look();
+    MoveMouse(form, bar->mapTo(form, title.center()));
+    ASSERT_EQ(bar->activeAction(), form->N15);
+    const QImage hovered = look();
+    EXPECT_NE(hovered, plain) << "the title under the mouse is highlighted";
+    MoveMouse(form, form->centralWidget()->geometry().center());
+    ASSERT_EQ(bar->activeAction(), nullptr);
+    ASSERT_EQ(look(), plain);
+
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_F10}) {
+        SCOPED_TRACE(key == Qt::Key_Alt ? "Alt" : "F10");
+        QTest::keyClick(form->windowHandle(), key);
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(bar->activeAction(), form->N15);
+        EXPECT_EQ(look(), hovered);
+        QTest::keyClick(form->windowHandle(), key);
+        EXPECT_EQ(QApplication::focusWidget(), form->abcButtonBar1);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(look(), plain);
+    }
+    QTest::keyClick(form->windowHandle(), Qt::Key_F10);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), form->N15->menu()) << "Down opens the active title's menu";
+    ui->closeMenus();
+}
+
 TEST_F(MainWindow, MenuItemsInOrder) {
     QStringList top;
     for (QAction* a : form->MainMenu1->actions()) top << a->objectName() + "=" + a->text();
