@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
 #include "app/startup.h"
+#include "pipes/seamless/Error.h"
 #include "platform/buttonbar.h"
 #include "platform/pageframe.h"
 #include "platform/picture.h"
@@ -329,6 +331,69 @@ TEST_F(MainWindow, APageOpenedWithTheMouseShowsItsFocusOnlyAfterATab) {
     ui->key(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), first);
     EXPECT_NE(first->grab().toImage(), UnfocusedLook(first)) << "after a Tab the frame is drawn";
+}
+
+// The control's look with the focus, as the style draws it in a window that
+// has seen the keyboard move the focus (with the focus mark) and in one that has not.
+std::pair<QImage, QImage> MarkedAndUnmarkedLook(QWidget* control) {
+    QWidget* window = control->window();
+    const bool seen = window->testAttribute(Qt::WA_KeyboardFocusChange);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    const QImage marked = control->grab().toImage();
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    const QImage unmarked = control->grab().toImage();
+    window->setAttribute(Qt::WA_KeyboardFocusChange, seen);
+    return {marked, unmarked};
+}
+
+// Opened by a key on "Отклонения", the tolerance dialog shows the focus mark of
+// the control that has the focus at once, at its first opening and at later
+// ones; opened by a click it shows none, as a dialog does.
+TEST_F(MainWindow, TheToleranceDialogShowsItsFocusWhenAKeyOpensIt) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ui->openLink(U("Стальные бесшовные"));
+    auto* opener = ui->find<QPushButton>("Button77");
+    ASSERT_NE(opener, nullptr);
+    const struct {
+        const char* how;
+        Qt::Key key;        // Qt::Key_unknown: a click
+        const char* focus;  // the dialog's control that has the focus
+    } openings[] = {
+        {"Space, first opening", Qt::Key_Space, "ComboBox1"},
+        {"click", Qt::Key_unknown, "Button1"},
+        {"Enter", Qt::Key_Return, "Button1"},
+        {"click after the keys", Qt::Key_unknown, "Button1"},
+    };
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.how);
+        bool seen = false;
+        ui->expectBox({test::ModalAnswer::CloseBox, {}, [&](QWidget* dialog) {
+                           ASSERT_EQ(dialog, Form1);
+                           ASSERT_TRUE(test::waitUntil([] { return Form1->isActiveWindow(); }));
+                           auto* control = ui->find<QWidget>(o.focus);
+                           QWidget* focus = QApplication::focusWidget();
+                           ASSERT_TRUE(control && (focus == control || control->isAncestorOf(focus)));
+                           seen = true;
+                           const QImage look = control->grab().toImage();
+                           const auto [marked, unmarked] = MarkedAndUnmarkedLook(control);
+                           ASSERT_NE(marked, unmarked);
+                           if (o.key == Qt::Key_unknown)
+                               EXPECT_EQ(look, unmarked) << "no focus mark";
+                           else
+                               EXPECT_EQ(look, marked) << "the focus mark is drawn";
+                           // The next openings find the focus on the button.
+                           Form1->Button1->setFocus(Qt::OtherFocusReason);
+                       }});
+        if (o.key == Qt::Key_unknown) {
+            ui->click("Button77");
+        } else {
+            opener->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form->windowHandle(), o.key);
+        }
+        EXPECT_TRUE(seen) << "the dialog did not open";
+        ASSERT_EQ(ui->boxes().size(), 1u);
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::focusWidget() == opener; }));
+    }
 }
 
 TEST_F(MainWindow, LinkOfTheShownPageChangesNothingButTheStatusLine) {
