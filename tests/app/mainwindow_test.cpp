@@ -7,16 +7,21 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
@@ -24,6 +29,7 @@
 #include "app/startup.h"
 #include "pipes/seamless/Error.h"
 #include "platform/buttonbar.h"
+#include "platform/desktop.h"
 #include "platform/pageframe.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
@@ -659,6 +665,62 @@ TEST_F(Shortcuts, AShortcutThatCannotBeWrittenIsReported) {
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(seen[0].text.contains(desktop)) << seen[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(desktop + U("/Ферросчёт.desktop")));
+}
+
+// The folder the child run of the test below runs in.
+constexpr const char* kFolderNotUtf8 = "FERROVES_TEST_FOLDER_NOT_UTF8";
+
+// Run from a folder whose name is not UTF-8 (the test runs itself as a child
+// from a link there), both commands say why a desktop entry cannot hold the
+// program path, in the error box with the application's title.
+TEST_F(Shortcuts, AProgramFolderThatIsNotUtf8IsReported) {
+    if (qEnvironmentVariableIsSet(kFolderNotUtf8)) {
+        const QString program = qEnvironmentVariable(kFolderNotUtf8) + U("/\uFFFD\uFFFD/ferroves");
+        ASSERT_EQ(platform::ProgramPath(), program);
+        for (const char* command : {"N1", "N4"}) {
+            SCOPED_TRACE(command);
+            ui->expectBox();
+            ui->trigger(command);
+            const auto seen = ui->boxes();
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+            EXPECT_EQ(seen[0].title, "ferroves");
+            EXPECT_TRUE(seen[0].text.startsWith("Cannot write the shortcut ")) << seen[0].text.toStdString();
+            EXPECT_TRUE(seen[0].text.contains(U("the program path \u200E'\u2068") + program)) << seen[0].text.toStdString();
+            EXPECT_TRUE(seen[0].text.endsWith(" cannot be written in a desktop entry, which holds UTF-8 only."));
+        }
+        EXPECT_FALSE(QFile::exists(apps + U("/Ферровес.desktop")));
+        return;
+    }
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::string folder = QFile::encodeName(root.path()).toStdString() + "/\xff\xfe";
+    const std::string program = folder + "/ferroves";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    // QTemporaryDir cannot spell that folder's name to remove it.
+    const struct Remove {
+        std::string folder;
+        ~Remove() {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+        }
+    } remove{folder};
+    const std::string self = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    if (::link(self.c_str(), program.c_str()) != 0) {
+        ASSERT_TRUE(std::filesystem::copy_file(self, program));
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kFolderNotUtf8, root.path());
+    child.setProcessEnvironment(environment);
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    // Started by that very path, so that Qt finds no other one: the shell spells the bytes.
+    child.start("sh", {"-c", "exec \"$0/$(printf '\\377\\376')/ferroves\" \"$@\"", root.path(), filter});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const std::string output = (child.readAllStandardOutput() + child.readAllStandardError()).toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
 }  // namespace
