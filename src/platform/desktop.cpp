@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -190,11 +189,15 @@ QByteArray UserDirsDesktop() {
     return value ? DesktopDirValue(*value) : QByteArray();
 }
 
-// Why the folder could not be made, or an empty text.
+// Makes the folder and those above it that are missing, each for the user
+// alone (0700), as the base directory rules ask of the data folders; folders
+// that are there keep their mode. Returns why it could not, or an empty text.
 QString CreateFolder(const QByteArray& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), error);
-    if (error) return QString::fromLocal8Bit(error.message().c_str());
+    for (qsizetype end = folder.indexOf('/', 1);; end = folder.indexOf('/', end + 1)) {
+        const QByteArray part = end < 0 ? folder : folder.left(end);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return SystemReason(errno);
+        if (end < 0) break;
+    }
     struct stat st {};
     if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return QStringLiteral("Not a directory");
     return {};
