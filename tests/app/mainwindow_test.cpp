@@ -78,21 +78,68 @@ TEST_F(MainWindow, StartState) {
     EXPECT_FALSE(form->N7->isEnabled());
 }
 
+// Every category in its place, and in it every link in its order, each leading
+// to its page.
 TEST_F(MainWindow, CategoryBarHoldsEveryCategoryAndLinkInOrder) {
+    struct Link {
+        const char* caption;
+        const char* page;
+    };
+    const struct {
+        const char* caption;
+        std::vector<Link> links;
+    } categories[] = {
+        {"Балка",
+         {{"Двутавры стальные горячекатанные", "abcPage4"},
+          {"Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5"},
+          {"Двутавры дополнительной серии (Д)", "abcPage1"},
+          {"Балки двутавровые стальные специальные", "abcPage2"},
+          {"СТО АСЧМ 20-93", "abcPage3"}}},
+        {"Лист", {{"Ромбочное рифление", "abcPage9"}, {"Чечевичное рифление", "abcPage29"}}},
+        {"Пруток", {{"Квадратный", "abcPage30"}, {"Круглый", "abcPage31"}}},
+        {"Рельсы", {{"Железнодорожный", "abcPage32"}, {"Крановые", "abcPage33"}}},
+        {"Труба",
+         {{"Водогазопроводные", "abcPage34"},
+          {"Стальные бесшовные", "abcPage35"},
+          {"Электросварные со спиральным швом", "abcPage36"},
+          {"Электросварные прямошовные", "abcPage37"},
+          {"Чугунные", "abcPage38"}}},
+        {"Уголок", {{"Равнополочные", "abcPage18"}, {"Неравнополочные", "abcPage22"}, {"Гнутый равнополочный", "abcPage23"}}},
+        {"Швеллер",
+         {{"С уклоном внутренних граней полок", "abcPage13"},
+          {"С паралельными гранями полок", "abcPage15"},
+          {"Специальные для автомобилестроения", "abcPage16"},
+          {"Специальные для вогоностроения", "abcPage17"}}},
+        {"Арматура", {{"Арматура", "abcPage11"}}},
+        {"Полоса", {{"Полоса", "abcPage8"}}},
+        {"Трубы стальные профильные", {{"Квадратные", "abcPage40"}, {"Прямоугольные", "abcPage41"}}},
+        {"Шестигранник", {{"Шестигранник", "abcPage7"}}},
+        {"Квадрат", {{"Квадрат обыкновенный", "abcPage25"}, {"Квадрат калиброванный", "abcPage26"}}},
+        {"Круг", {{"Круг (ГОСТ 2590-88)", "abcPage24"}}},
+        {"Гвозди", {{"Гвозди строительные", "abcPage28"}}},
+        {"Жесть", {{"Жесть (ГОСТ 13345-85)", "abcPage27"}}},
+        {"Лента стальная ", {{"Горячекатанная ", "abcPage39"}}},
+        {"Шары", {{"Шары", "abcPage6"}, {"О программе", "abcPage10"}}},
+    };
     const auto& pages = bar()->pages();
-    ASSERT_EQ(pages.size(), 17);
-    for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(pages[i]->caption(), U(app::kCategories[static_cast<std::size_t>(i)]));
-        EXPECT_EQ(pages[i]->objectName(), QString("abcButtonPage%1").arg(i + 1));
-        EXPECT_EQ(pages[i]->list()->objectName(), QString("abcButtonList%1").arg(i + 1));
+    ASSERT_EQ(pages.size(), std::size(categories));
+    for (int i = 0; i < pages.size(); ++i) {
+        const auto& category = categories[i];
+        SCOPED_TRACE(category.caption);
+        platform::TabcButtonPage* page = pages[i];
+        EXPECT_EQ(page->caption(), U(category.caption));
+        EXPECT_EQ(page->objectName(), QString("abcButtonPage%1").arg(i + 1));
+        EXPECT_EQ(page->list()->objectName(), QString("abcButtonList%1").arg(i + 1));
+        const auto& items = page->items();
+        ASSERT_EQ(items.size(), category.links.size());
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            const Link& link = category.links[j];
+            EXPECT_EQ(items[j].caption, U(link.caption));
+            platform::TabcPage* target = form->page(link.page);
+            ASSERT_NE(target, nullptr) << link.page;
+            EXPECT_EQ(bar()->madeLinkPage(items[j]), target) << link.caption << " leads to " << link.page;
+        }
     }
-    QStringList captions;
-    for (auto* page : pages)
-        for (const auto& item : page->list()->items()) captions << item.caption;
-    ASSERT_EQ(captions.size(), 36);
-    EXPECT_EQ(captions.front(), U("Двутавры стальные горячекатанные"));
-    EXPECT_EQ(captions[33], U("Горячекатанная "));
-    EXPECT_EQ(pages[15]->caption(), U("Лента стальная "));
 }
 
 // A product page costs nothing at start: it is made when its link is first
