@@ -101,8 +101,8 @@ void LetDisabledItemsHighlight(QMenu* menu) {
 void HighlightActiveTitle(QMenuBar* bar) { bar->installEventFilter(new ActiveTitleStyleMaker(bar)); }
 
 // The bar watches its window for Alt: the shortcut check of a press of Alt
-// alone, then its release. A key event names the modifiers held before it, so
-// the press holds none and the release holds Alt.
+// alone, then its release. A key event is made with the modifiers held before
+// it: none for the press, Alt for the release.
 void ToggleMenuBarKeyboard(QMenuBar* bar) {
     QWidget* window = bar->window();
     QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
