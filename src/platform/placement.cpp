@@ -103,12 +103,12 @@ void KeepCentred(QWidget* window, CentredAt when) { window->installEventFilter(n
 
 void SetWindowFlagInPlace(QWidget* window, Qt::WindowType flag, bool on) {
     const bool visible = window->isVisible();
-    const QPoint at = window->pos();
     auto* centring =
         dynamic_cast<Centring*>(window->findChild<QObject*>(QLatin1String(kCentringName), Qt::FindDirectChildrenOnly));
+    // Qt keeps the window's place across the flag change; showing it again must
+    // not count as an opening, which would centre it.
     window->setWindowFlag(flag, on);
     if (!visible) return;
-    window->move(at);
     if (centring) centring->reshowing = true;
     window->show();
     if (centring) centring->reshowing = false;
