@@ -92,6 +92,7 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, Sta
     setText(text);
     SetEnglishCaptions(*this);
     StripButtonIcons(*this);
+    KeepCentred(this, CentredAt::EveryOpening, CentredOn::Owner);
 }
 
 int MessageBox::WidthForTitle(const QString& title) {
@@ -118,7 +119,6 @@ bool MessageBox::event(QEvent* event) {
 void MessageBox::fit() {
     if (fitting_ || !layout()) return;
     fitting_ = true;
-    const QRect placed = geometry();  // centred as QMessageBox sized it
     // A run wider than the label as QMessageBox made it is cut at its edge: it and
     // everything after it could not be read.
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && !scrolling_) {
@@ -145,17 +145,8 @@ void MessageBox::fit() {
         h = highest;
     }
     if (size() != QSize(w, h)) setFixedSize(w, h);
-    if (placed.size() != size()) {
-        // About the same centre, the frame within the screen.
-        int x = placed.x() + (placed.width() - w) / 2 - frame.left();
-        int y = placed.y() + (placed.height() - h) / 2 - frame.top();
-        if (area.isValid()) {
-            x = std::max(area.left(), std::min(x, area.right() + 1 - frame.left() - w - frame.right()));
-            y = std::max(area.top(), std::min(y, area.bottom() + 1 - frame.top() - h - frame.bottom()));
-        }
-        move(x, y);
-    }
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    CentreAgain(this);
     fitting_ = false;
 }
 

@@ -8,10 +8,11 @@
 namespace platform {
 
 // The program's message box: its text shown as plain text, the platform's English
-// button captions, no icons on its buttons. It is at least as wide as its title
-// needs in a window manager's bolder title font, with room for its icon and
-// buttons; a run of text too wide for it is wrapped anywhere, and it stays within
-// the screen, a text taller than the screen scrolling in its place.
+// button captions, no icons on its buttons, centred on its owner. It is at least
+// as wide as its title needs in a window manager's bolder title font, with room
+// for its icon and buttons; a run of text too wide for it is wrapped anywhere,
+// and it stays within the screen, a text taller than the screen scrolling in its
+// place.
 class MessageBox : public QMessageBox {
 public:
     MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner);
