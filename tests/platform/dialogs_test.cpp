@@ -81,22 +81,26 @@ TEST(ErrorDisplay, TheWholeMessageIsShownPastANul) {
 }
 
 // Every box shows its text as plain text, whatever markup it holds.
+// The three boxes, each showing a given text.
+const struct {
+    const char* label;
+    std::function<void(const QString&)> show;
+    bool fullStop;  // the error box ends the message with one
+} kBoxes[] = {
+    {"error box", [](const QString& text) { platform::Dispatch([&] { throw calc::Error(text.toStdString()); }); },
+     true},
+    {"warning box",
+     [](const QString& text) { platform::TBUMessageBox("BUMessageBox1", text, "title", nullptr).execute(); }, false},
+    {"question",
+     [](const QString& text) { platform::PromptDialog(text, platform::DialogType::Error, QMessageBox::Yes); }, false},
+};
+
+// What a box shows for a text.
+QString Shown(const QString& text, bool fullStop) { return fullStop ? platform::WithFullStop(text) : text; }
+
 TEST(Boxes, ShowMarkupAsText) {
     const QString texts[] = {"<h1>12</h1>", "1<br>2", "<a href=\"https://example.org/\">1</a>", "<b>x</b> &amp;"};
-    const struct {
-        const char* label;
-        std::function<void(const QString&)> show;
-        QString shownFor;  // %1 is the text
-    } boxes[] = {
-        {"error box", [](const QString& text) { platform::Dispatch([&] { throw calc::Error(text.toStdString()); }); },
-         "%1."},
-        {"warning box",
-         [](const QString& text) { platform::TBUMessageBox("BUMessageBox1", text, "title", nullptr).execute(); }, "%1"},
-        {"question",
-         [](const QString& text) { platform::PromptDialog(text, platform::DialogType::Error, QMessageBox::Yes); },
-         "%1"},
-    };
-    for (const auto& box : boxes) {
+    for (const auto& box : kBoxes) {
         for (const QString& text : texts) {
             SCOPED_TRACE(std::string(box.label) + ": " + text.toStdString());
             QString document;
@@ -111,7 +115,7 @@ TEST(Boxes, ShowMarkupAsText) {
             box.show(text);
             ASSERT_EQ(ModalGuard::instance().take().size(), 1u);
             EXPECT_EQ(format, Qt::PlainText);
-            EXPECT_EQ(document.toStdString(), box.shownFor.arg(text).toStdString());
+            EXPECT_EQ(document.toStdString(), Shown(text, box.fullStop).toStdString());
         }
     }
 }
@@ -170,21 +174,7 @@ TEST(Boxes, HoldLongTextsWithinTwoThirdsOfTheScreen) {
         {"one long run", QString(50000, u'1'), true},
         {"many short lines", QString("line\n").repeated(200), true},
     };
-    const struct {
-        const char* label;
-        std::function<void(const QString&)> show;
-        bool fullStop;  // the error box ends the message with one
-    } boxes[] = {
-        {"warning box",
-         [](const QString& text) { platform::TBUMessageBox("BUMessageBox1", text, "title", nullptr).execute(); },
-         false},
-        {"error box", [](const QString& text) { platform::Dispatch([&] { throw calc::Error(text.toStdString()); }); },
-         true},
-        {"question",
-         [](const QString& text) { platform::PromptDialog(text, platform::DialogType::Error, QMessageBox::Yes); },
-         false},
-    };
-    for (const auto& box : boxes) {
+    for (const auto& box : kBoxes) {
         for (const auto& text : texts) {
             SCOPED_TRACE(std::string(box.label) + ", " + text.label);
             QString shown;
@@ -204,8 +194,7 @@ TEST(Boxes, HoldLongTextsWithinTwoThirdsOfTheScreen) {
                                            }});
             box.show(text.text);
             ASSERT_EQ(ModalGuard::instance().take().size(), 1u);
-            const QString message = box.fullStop ? platform::WithFullStop(text.text) : text.text;
-            EXPECT_TRUE(shown == message) << "the box's text differs from the message";
+            EXPECT_TRUE(shown == Shown(text.text, box.fullStop)) << "the box's text differs from the message";
             EXPECT_EQ(labelShown, !text.long_);
             EXPECT_EQ(viewShown, text.long_);
             EXPECT_EQ(scrolls, text.long_);
