@@ -1,11 +1,13 @@
 // What a user waits for: start-up to the first painted frame (against an empty
-// window with a menu bar, in the same run), one Calculate, and the CPU a page
-// slide takes while it waits.
+// window with a menu bar, in the same run), one Calculate, the error box for a
+// very long quantity, and the CPU a page slide takes while it waits.
 #include <QApplication>
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
@@ -146,6 +148,59 @@ void BM_Calculate(benchmark::State& state) {
     app::DestroyWindows();
 }
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMicrosecond);
+
+// Closes the first message box once its first paint has gone out, noting when.
+class BoxWatch : public QObject {
+public:
+    explicit BoxWatch(const QElapsedTimer& clock) : clock_(clock) {}
+    qint64 shownNs = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || shownNs >= 0 || !watched->isWidgetType()) return false;
+        auto* box = qobject_cast<QMessageBox*>(static_cast<QWidget*>(watched)->window());
+        if (!box || timing_) return false;
+        timing_ = true;
+        // Runs once the paint pass is over.
+        QTimer::singleShot(0, box, [this, box] {
+            shownNs = clock_.nsecsElapsed();
+            box->done(QMessageBox::Ok);
+        });
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+    bool timing_ = false;
+};
+
+// A 50,000-character quantity that is no number: Calculate to the error box's
+// first painted frame.
+void BM_LongQuantityErrorBox(benchmark::State& state) {
+    app::CreateWindows();
+    Form5->show();
+    auto* page = Form5->page(QStringLiteral("abcPage32"));
+    page->ensureBuilt();
+    Form5->findChild<platform::TComboBox*>(QStringLiteral("ComboBox40"))->setItemIndex(1);
+    Form5->findChild<platform::TEdit*>(QStringLiteral("Edit62"))->write(QString(49999, u'1') + u'x');
+    auto* calculate = Form5->findChild<platform::TButton*>(QStringLiteral("Button63"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        BoxWatch watch(clock);
+        qApp->installEventFilter(&watch);
+        clock.start();
+        calculate->click();  // returns once the box is closed
+        qApp->removeEventFilter(&watch);
+        if (watch.shownNs < 0) {
+            state.SkipWithError("no box was painted");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(watch.shownNs) * 1e-9);
+    }
+    app::DestroyWindows();
+}
+BENCHMARK(BM_LongQuantityErrorBox)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 double CpuSeconds() {
     timespec t{};

@@ -1,5 +1,6 @@
 // Saves a PNG of the main window on the start page, on every page of the
-// program and with each category opened, and of the About box:
+// program in either mode (PAGE.png, PAGE-mode1.png) and with each category
+// opened, of the About box and of the tolerance dialog:
 // scripts/screenshots [folder].
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
 #include "app/startup.h"
+#include "pages/calcpage.h"
 #include "pipes/seamless/Error.h"
 #include "platform/buttonbar.h"
 #include "platform/controls.h"
@@ -36,6 +38,14 @@ int main(int argc, char** argv) {
         Form5->abcButtonBar1->setActivePage(Form5->abcButtonBar1->pages().at(link.category - 1), false);
         Form5->abcAnimationFrame1->setActivePage(page);
         save(Form5, page->objectName());
+        // The other mode, as a click on its item leaves the page; then back.
+        const auto* calcPage = qobject_cast<pages::TCalcPage*>(page);
+        const char* mode = calcPage ? calcPage->decl().mode.name : nullptr;
+        if (auto* group = mode ? page->findChild<platform::TRadioGroup*>(QString::fromUtf8(mode)) : nullptr) {
+            group->item(1)->click();
+            save(Form5, page->objectName() + QStringLiteral("-mode1"));
+            group->item(0)->click();
+        }
     }
     // Every category opened, to check that each shows all of its links.
     Form5->abcAnimationFrame1->setActivePage(Form5->page(QString::fromUtf8(app::kStartPage)));

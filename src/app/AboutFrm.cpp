@@ -1,13 +1,16 @@
 #include "app/AboutFrm.h"
 
-#include <QApplication>
 #include <QKeyEvent>
+#include <QStandardPaths>
 #include <algorithm>
+
+#include "app/startup.h"
 
 #include "platform/bevel.h"
 #include "platform/rotlabel.h"
 #include "platform/controls.h"
 #include "platform/dispatch.h"
+#include "platform/fontfile.h"
 #include "platform/hotlink.h"
 #include "platform/placement.h"
 #include "platform/scrolltext.h"
@@ -43,19 +46,32 @@ const QStringList& TAboutBox::descriptionLines() {
 
 TAboutBox::TAboutBox(QWidget* parent)
     : TFormDialog(parent, QStringLiteral("AboutBox"), QStringLiteral("О программе"), QSize(322, 343),
-                  platform::CentredAt::EveryOpening) {
-    QFont f = QApplication::font();
-    f.setPixelSize(11);
-    setFont(f);
+                  platform::CentredAt::EveryOpening) {}
+
+namespace {
+
+// MS Sans Serif 8 pt: Wine's bitmap face at its 13 px strike, loaded when the
+// box is first built; the program's font where it is missing or damaged.
+QFont BoxFont() {
+    static const QString family = platform::RegisterFontFile(
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/ms_sans_serif.ttf")),
+        platform::FontForm::AsFiled, QStringLiteral("Данная программа ГОСТ"), 13);
+    if (family.isEmpty()) return app::ProgramFont();
+    QFont font(family);
+    font.setPixelSize(13);
+    return font;
 }
 
+}  // namespace
+
 void TAboutBox::build() {
+    setFont(BoxFont());
     Panel1 = new platform::TBevelPanel(this);
     platform::Place(Panel1, QStringLiteral("Panel1"), QRect(8, 8, 305, 289));
 
     abcRotLabel1 = new platform::TabcRotLabel(QStringLiteral("Ферровес"), Panel1);
     platform::Place(abcRotLabel1, QStringLiteral("abcRotLabel1"), QRect(7, 8, 288, 27));
-    QFont heading = font();
+    QFont heading = app::ProgramFont();
     heading.setPixelSize(19);
     heading.setBold(true);
     abcRotLabel1->setFont(heading);

@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -118,6 +119,7 @@ void TForm5::buildMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
+    platform::HighlightActiveTitle(MainMenu1);
     auto action = [this](QMenu* menu, const char* name, const char* caption, const char* hint, void (TForm5::*handler)()) {
         QAction* a = menu->addAction(U(caption));
         a->setObjectName(U(name));
@@ -168,6 +170,16 @@ void TForm5::buildCategories() {
         return item.tag > 0 && link < pages_.size() ? pages_[link] : nullptr;
     };
     abcButtonBar1->setActivePage(categories.back(), false);
+}
+
+// F10 takes the menu bar as Alt does, from wherever the focus is.
+void TForm5::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        platform::ToggleMenuBarKeyboard(MainMenu1);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm5::ShowPage(platform::TabcPage* page) { abcAnimationFrame1->setActivePage(page); }

@@ -56,6 +56,9 @@ public:
     // would run before its page is ever shown.
     platform::TabcPage* page(const QString& name);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FormCreate();
     void buildMenu();

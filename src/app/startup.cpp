@@ -2,19 +2,23 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QStandardPaths>
 #include <clocale>
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "pipes/seamless/Error.h"
+#include "platform/fontfile.h"
 #include "platform/locale.h"
 
 TAboutBox* AboutBox = nullptr;
 TForm1* Form1 = nullptr;
 
 namespace app {
+
+namespace {
+constexpr int kProgramPixels = 11;  // Tahoma 8 pt
+}  // namespace
 
 void InitApplication() {
     // Qt switched LC_NUMERIC to the user's locale; numbers are ours to read and write.
@@ -25,10 +29,11 @@ void InitApplication() {
 }
 
 QString LoadFontFamily(const QString& file, const QString& fallback) {
-    if (file.isEmpty()) return fallback;
-    const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? fallback : families.front();
+    // Its 11 px bitmaps and its typographic ascent would give a line of 9 + 2 px;
+    // drawn from the outlines and measured by its Windows metrics it is 11 + 2.
+    const QString family =
+        platform::RegisterFontFile(file, platform::FontForm::Outlines, QStringLiteral("Действия Ферровес"), kProgramPixels);
+    return family.isEmpty() ? fallback : family;
 }
 
 QFont ProgramFont() {
@@ -39,7 +44,7 @@ QFont ProgramFont() {
         QStringLiteral("Liberation Sans"));
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(kProgramPixels);
     return font;
 }
 

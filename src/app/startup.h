@@ -19,8 +19,9 @@ void InitApplication();
 // too, so that they check the texts as they are shown. Liberation Sans where
 // Tahoma is not installed.
 QFont ProgramFont();
-// Registers the font in the file with the application and gives its family;
-// the fallback family where the file is missing or no font.
+// Registers the Tahoma in the file with the application, measured to a 13 px
+// line, and gives its family; the fallback family where the file is missing, is
+// no font or cannot draw the captions' Cyrillic.
 QString LoadFontFamily(const QString& file, const QString& fallback);
 // Creates the main window, the About box and the tolerance dialog, in that order.
 void CreateWindows();

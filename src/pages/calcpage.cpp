@@ -157,13 +157,6 @@ void TCalcPage::ApplyPlaces() {
             w->move(std::max(p.bounds.left(), of.right() + 1 + p.gap), of.top() + p.bounds.top());
             break;
         case Relation::Below: w->move(of.left() + p.bounds.left(), of.bottom() + 1 + p.gap); break;
-        case Relation::Middle: {
-            // The inside is what the frame's caption leaves.
-            QRect bounds = p.bounds;
-            bounds.moveTop(std::max(bounds.top(), of.top() + other->contentsRect().center().y() - bounds.height() / 2));
-            w->setGeometry(bounds);
-            break;
-        }
         }
     }
 }

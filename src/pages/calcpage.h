@@ -93,7 +93,6 @@ enum class Relation {
     At,      // bounds, in the parent's pixels
     Beside,  // right of `of` by gap, bounds.top() below its top, at least at bounds.left()
     Below,   // under `of` by gap, bounds.left() right of its left
-    Middle,  // at bounds.left(), halfway down `of`'s inside, at least at bounds.top()
 };
 
 struct Place {
@@ -110,7 +109,6 @@ constexpr Place Beside(const char* name, const char* of, int gap, int down = 0, 
 constexpr Place Below(const char* name, const char* of, int gap, int right = 0) {
     return {name, QRect(right, 0, 0, 0), Relation::Below, of, gap};
 }
-constexpr Place Middle(const char* name, const char* of, QRect least) { return {name, least, Relation::Middle, of}; }
 
 // How a label of the page's own is drawn.
 enum class Ink { Plain, Red, RedUnderlined, BlueUnderlined };

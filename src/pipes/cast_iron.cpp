@@ -41,9 +41,9 @@ constexpr pages::LabelDecl kLabels[] = {
     {"Label230", "мм.", pages::Ink::Red},
 };
 
-// The kind group is 7 px wider than its place, into the gap before the mode group:
-// a radio item's text starts further in than the page was laid out for, and
-// "С раструбным соединением" would be cut.
+// The kind group is 184 px wide, into the gap before the mode group: a radio
+// item's text starts after its indicator, and at 177 px "С раструбным
+// соединением" would be cut.
 constexpr pages::Place kPlaces[] = {
     {"RadioGroup37", {16, 16, 184, 105}}, {"RadioGroup38", {208, 16, 129, 105}}, {"Label218", {24, 128, 0, 0}},
     {"ComboBox50", {24, 144, 89, 21}},    {"Label219", {128, 152, 0, 0}},        {"Label220", {208, 128, 0, 0}},

@@ -24,10 +24,8 @@ constexpr pages::LabelDecl kLabels[] = {
     {"Label227", "мм.", pages::Ink::Red},
 };
 
-// The page's places, but for the keep box, a pixel higher: at its place its
-// bottom row is the list titles' top row.
 constexpr pages::Place kPlaces[] = {
-    {"RadioGroup33", {16, 16, 321, 97}},  {"CheckBox1", {56, 119, 225, 17}}, {"Label186", {24, 136, 0, 0}},
+    {"RadioGroup33", {16, 16, 321, 97}},  {"CheckBox1", {56, 120, 225, 17}}, {"Label186", {24, 136, 0, 0}},
     {"ComboBox43", {24, 152, 97, 21}},    {"Label187", {128, 160, 0, 0}},    {"Label188", {176, 136, 0, 0}},
     {"ComboBox42", {176, 152, 97, 21}},   {"Label189", {280, 160, 0, 0}},    {"Label226", {24, 176, 0, 0}},
     {"Label228", {48, 192, 0, 0}},        {"Label227", {80, 192, 0, 0}},     {"Label190", {176, 176, 0, 0}},

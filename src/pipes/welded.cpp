@@ -61,14 +61,12 @@ constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
 
 constexpr pages::LabelDecl kSpiralLabels[] = {{"Label204", "мм."}, {"Label205", "мм."}};
 
-// The page's places, but for the keep box, which moves down below the frame's
-// top line, which runs lower here.
 constexpr pages::Place kSpiralPlaces[] = {
     {"RadioGroup35", {16, 16, 321, 105}}, {"Label202", {24, 128, 97, 13}},  {"ComboBox46", {24, 144, 97, 21}},
     {"Label204", {128, 152, 16, 13}},     {"Label203", {208, 128, 83, 13}}, {"ComboBox47", {208, 144, 89, 21}},
     {"Label205", {304, 152, 16, 13}},     {"Label206", {152, 168, 36, 13}}, {"Edit70", {136, 184, 65, 21}},
     {"Label207", {208, 192, 32, 13}},     {"GroupBox36", {16, 216, 321, 105}}, {"Label208", {16, 32, 34, 13}},
-    {"Edit71", {16, 64, 121, 21}},        {"Label209", {152, 72, 61, 13}},  {"CheckBox2", {120, 22, 193, 17}},
+    {"Edit71", {16, 64, 121, 21}},        {"Label209", {152, 72, 61, 13}},  {"CheckBox2", {120, 16, 193, 17}},
     {"Button71", {160, 336, 75, 25}},     {"Button72", {248, 336, 75, 25}},
 };
 

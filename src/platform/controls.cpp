@@ -10,8 +10,9 @@
 #include <QWheelEvent>
 #include <limits>
 
-#include "platform/errors.h"
 #include "platform/edithistory.h"
+#include "platform/errors.h"
+#include "platform/framestyle.h"
 
 namespace platform {
 
@@ -214,12 +215,14 @@ TCheckBox::TCheckBox(const QString& name, const QString& caption, QWidget* paren
 TGroupBox::TGroupBox(const QString& name, const QString& caption, QWidget* parent, QRect bounds)
     : QGroupBox(caption, parent) {
     Place(this, name, bounds);
+    DrawAsCaptionedFrame(this);
 }
 
 TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent,
                          QRect bounds)
     : QGroupBox(caption, parent) {
     Place(this, name, bounds);
+    DrawAsCaptionedFrame(this);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(name + QStringLiteral("_Item%1").arg(i));
@@ -248,19 +251,18 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
     layoutItems();
 }
 
-// Items stacked in one column, spread over the group's height below its caption.
+// Items in one column, 8 px in: the height below the caption's line, less 5 px,
+// is shared out in equal rows, what does not share evenly split above and below.
 void TRadioGroup::layoutItems() {
     if (buttons_.empty()) return;
-    const QRect inner = contentsRect();
-    const int top = inner.top() + fontMetrics().height() + 2;
-    const int rowHeight = fontMetrics().height() + 6;
-    const int spare = std::max(0, height() - top - 6 - rowHeight * count());
-    const int gap = count() > 0 ? spare / (count() + 1) : 0;
-    int y = top + gap;
-    for (QRadioButton* button : buttons_) {
-        button->setGeometry(inner.left() + 8, y, std::max(0, inner.width() - 16), rowHeight);
-        y += rowHeight + gap;
-    }
+    const int line = fontMetrics().height();
+    const int rows = count();
+    const int share = std::max(0, height() - line - 5);
+    const int rowHeight = share / rows;
+    const int top = line + 1 + share % rows / 2;
+    const int width = std::max(0, this->width() - 10);
+    for (int i = 0; i < rows; ++i)
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(8, top + i * rowHeight, width, rowHeight);
 }
 
 TComboBox::TComboBox(const QString& name, const QString& text, const QStringList& items, QWidget* parent,

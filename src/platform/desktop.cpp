@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QList>
+#include <QStringDecoder>
 #include <QStringList>
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -189,11 +189,15 @@ QByteArray UserDirsDesktop() {
     return value ? DesktopDirValue(*value) : QByteArray();
 }
 
-// Why the folder could not be made, or an empty text.
+// Makes the folder and those above it that are missing, each for the user
+// alone (0700), as the base directory rules ask of the data folders; folders
+// that are there keep their mode. Returns why it could not, or an empty text.
 QString CreateFolder(const QByteArray& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), error);
-    if (error) return QString::fromLocal8Bit(error.message().c_str());
+    for (qsizetype end = folder.indexOf('/', 1);; end = folder.indexOf('/', end + 1)) {
+        const QByteArray part = end < 0 ? folder : folder.left(end);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return SystemReason(errno);
+        if (end < 0) break;
+    }
     struct stat st {};
     if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return QStringLiteral("Not a directory");
     return {};
@@ -277,6 +281,19 @@ QString UnsafeProgramPath(const QString& path) {
             return QStringLiteral("the program path contains a control character");
     }
     return {};
+}
+
+// The running program's path for the Exec value of the entry. Qt gives no path
+// for a program whose path is not UTF-8, and an entry could not hold one.
+QString EntryProgramPath(const QByteArray& entry) {
+    const QByteArray program = ProgramFile();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString path = utf8(program);
+    if (utf8.hasError())
+        Fail(ShortcutFailure(entry, QStringLiteral("the program path %1 cannot be written in a desktop entry, "
+                                                   "which holds UTF-8 only")
+                                        .arg(Quoted(program))));
+    return path;
 }
 
 // The general escaping of string values. Launchers trim blanks around a value,
@@ -395,8 +412,8 @@ void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const 
     const QStringList iconFailures = InstallIconsUnder(dataHome, icon, calls);
     QStringList failures;
     try {
-        WriteShortcut(Join(folder, '/' + texts.fileName.toUtf8()),
-                      {texts.name, texts.comment, ProgramPath(), icon.name, texts.categories}, calls);
+        const QByteArray file = Join(folder, '/' + texts.fileName.toUtf8());
+        WriteShortcut(file, {texts.name, texts.comment, EntryProgramPath(file), icon.name, texts.categories}, calls);
     } catch (const calc::Error& error) {
         failures += QString::fromStdString(error.message());
     }
@@ -404,7 +421,24 @@ void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const 
     if (!failures.isEmpty()) Fail(failures);
 }
 
-QString ProgramPath() { return QCoreApplication::applicationFilePath(); }
+QByteArray ProgramFile() {
+    // The link's bytes: Qt decodes them and then finds no such file.
+    QByteArray path(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t size = ::readlink("/proc/self/exe", path.data(), static_cast<std::size_t>(path.size()));
+        if (size < 0) break;
+        if (size < path.size()) {
+            path.truncate(size);
+            // A program file replaced while it runs names a path that is gone.
+            if (::access(path.constData(), F_OK) == 0) return path;
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return QFile::encodeName(QCoreApplication::applicationFilePath());
+}
+
+QString ProgramPath() { return QFile::decodeName(ProgramFile()); }
 
 void OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 

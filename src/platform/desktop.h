@@ -92,7 +92,9 @@ struct ShortcutTexts {
 void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const Icon& icon,
                     const WriteCalls& calls = SystemWriteCalls());
 
-// The full path of the running program.
+// The full path of the running program as the system names it, and as text
+// (where it is not UTF-8, with replacement characters).
+QByteArray ProgramFile();
 QString ProgramPath();
 // Hands the address to the desktop's default handler; the outcome is not ours to judge.
 void OpenUrl(const QUrl& url);

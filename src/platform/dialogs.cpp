@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -10,10 +11,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -24,7 +29,15 @@ namespace platform {
 
 namespace {
 
-constexpr QChar kZeroWidthSpace(0x200B);
+// QMessageBox lays its label out several times over as it sizes itself, each
+// time shaping the whole text: a longer text goes to a text view laid out once.
+constexpr qsizetype kLongestLabelText = 2000;
+
+// The width QMessageBox gives a box whose text it wraps, at most.
+constexpr int kWidestWrappedBox = 500;
+
+// In a longer run, breaking a line at a word costs too much; see showInView.
+constexpr qsizetype kLongestWordWrappedRun = 2000;
 
 void StripButtonIcons(QMessageBox& box) {
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
@@ -55,33 +68,55 @@ void SetEnglishCaptions(QMessageBox& box) {
         if (QAbstractButton* b = box.button(which)) b->setText(QString::fromLatin1(caption));
 }
 
-// The text with a zero-width space between the characters of every run that
-// cannot be broken and is wider than `width` in those metrics, so that it wraps
-// anywhere; a text without such a run comes back as it is.
-QString WrappableAnywhere(const QString& text, const QFontMetrics& metrics, int width) {
-    QString out;
-    bool changed = false;
+// Whether no run of the text that cannot be broken is wider than `width` in
+// those metrics.
+bool WrapsWithin(const QString& text, const QFontMetrics& metrics, int width) {
     QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
     qsizetype start = 0;
     for (qsizetype end = lines.toNextBoundary(); end != -1; end = lines.toNextBoundary()) {
-        const QString run = text.mid(start, end - start);
-        qsizetype visible = run.size();  // blanks at a line's end take no room
-        while (visible > 0 && run.at(visible - 1).isSpace()) --visible;
-        if (metrics.horizontalAdvance(run.left(visible)) <= width) {
-            out += run;
-        } else {
-            changed = true;
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
-            qsizetype from = 0;
-            for (qsizetype to = characters.toNextBoundary(); to != -1; to = characters.toNextBoundary()) {
-                out += QStringView(run).mid(from, to - from);
-                if (to < visible) out += kZeroWidthSpace;
-                from = to;
-            }
-        }
+        qsizetype visible = end;  // blanks at a line's end take no room
+        while (visible > start && text.at(visible - 1).isSpace()) --visible;
+        if (metrics.horizontalAdvance(text.mid(start, visible - start)) > width) return false;
         start = end;
     }
-    return changed ? out : text;
+    return true;
+}
+
+// The longest run of the text that cannot be broken, in characters.
+qsizetype LongestRun(const QString& text) {
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    for (qsizetype end = lines.toNextBoundary(); end != -1; end = lines.toNextBoundary()) {
+        longest = std::max(longest, end - start);
+        start = end;
+    }
+    return longest;
+}
+
+// The height of the text in lines `width` wide, laid out as a plain text view
+// lays it out: its paragraphs one below the other, each line below the last,
+// closer by a negative leading.
+qreal HeightOf(const QString& text, const QFont& font, const QTextOption& option, int width) {
+    QTextDocument paragraphs;  // without a layout of its own: split, not laid out
+    paragraphs.setPlainText(text);
+    qreal height = 0;
+    for (QTextBlock block = paragraphs.begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        qreal bottom = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            bottom = y + line.height();
+            y = bottom + std::min<qreal>(std::ceil(line.leading()), 0);
+        }
+        layout.endLayout();
+        height += bottom;
+    }
+    return height;
 }
 
 }  // namespace
@@ -92,6 +127,9 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, Sta
     setText(text);
     SetEnglishCaptions(*this);
     StripButtonIcons(*this);
+    KeepCentred(this, CentredAt::EveryOpening, CentredOn::Owner);
+    // Before the box first lays itself out.
+    if (text.size() > kLongestLabelText) showInView();
 }
 
 int MessageBox::WidthForTitle(const QString& title) {
@@ -100,14 +138,16 @@ int MessageBox::WidthForTitle(const QString& title) {
 }
 
 bool MessageBox::event(QEvent* event) {
-    // A text that scrolls has its size; QMessageBox would size the box anew.
-    if (scrolling_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+    // The view has its size; QMessageBox would size the box anew.
+    if (view_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
     // QMessageBox sizes itself as it shows and on every layout request.
     const bool done = QMessageBox::event(event);
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::LayoutRequest:
         if (isVisible()) fit();
+        // Given its text only now, at the width it shows at, the view lays it out once.
+        if (view_ && view_->document()->isEmpty()) view_->setPlainText(text());
         break;
     case QEvent::LanguageChange: SetEnglishCaptions(*this); break;
     default: break;
@@ -115,69 +155,115 @@ bool MessageBox::event(QEvent* event) {
     return done;
 }
 
+void MessageBox::setVisible(bool visible) {
+    // Sized while it is hidden, the view lays its text out only once it shows.
+    if (visible && view_ && !viewSized_) {
+        ensurePolished();
+        sizeView(room());
+    }
+    QMessageBox::setVisible(visible);
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event) {
+    // The whole message, as a desktop's message boxes copy theirs.
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(text());
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+MessageBox::Room MessageBox::room() const {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    QScreen* on = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = on ? on->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QMargins frame = ExpectedFrame(this);
+    Room room;
+    room.width = area.width() - frame.left() - frame.right();
+    room.longTextWidth = std::min({kWidestWrappedBox, area.width() / 2, room.width});
+    room.longTextHeight = area.height() * 2 / 3 - frame.top() - frame.bottom();
+    return room;
+}
+
+int MessageBox::heightFor(int width) const {
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalMinimumSize().height();
+}
+
 void MessageBox::fit() {
     if (fitting_ || !layout()) return;
     fitting_ = true;
-    const QRect placed = geometry();  // centred as QMessageBox sized it
-    // A run wider than the label as QMessageBox made it is cut at its edge: it and
-    // everything after it could not be read.
-    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && !scrolling_) {
-        const QString wrappable = WrappableAnywhere(text(), label->fontMetrics(), label->contentsRect().width());
-        if (wrappable != text()) setText(wrappable);  // sizes the box anew
-    }
-    QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect area = on ? on->availableGeometry() : QRect();
-    const QMargins frame = ExpectedFrame(this);
-    const int widest = area.isValid() ? area.width() - frame.left() - frame.right() : QWIDGETSIZE_MAX;
-    const int highest = area.isValid() ? area.height() - frame.top() - frame.bottom() : QWIDGETSIZE_MAX;
-    auto heightFor = [this](int w) {
-        return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : layout()->totalMinimumSize().height();
-    };
-    int w = std::min(std::max(width(), WidthForTitle(windowTitle())), widest);
-    int h = heightFor(w);
-    if (h > highest) {  // wider is lower
-        w = widest;
-        h = heightFor(w);
-    }
-    if (h > highest || scrolling_) {
-        scrollText();
-        w = widest;
-        h = highest;
-    }
-    if (size() != QSize(w, h)) setFixedSize(w, h);
-    if (placed.size() != size()) {
-        // About the same centre, the frame within the screen.
-        int x = placed.x() + (placed.width() - w) / 2 - frame.left();
-        int y = placed.y() + (placed.height() - h) / 2 - frame.top();
-        if (area.isValid()) {
-            x = std::max(area.left(), std::min(x, area.right() + 1 - frame.left() - w - frame.right()));
-            y = std::max(area.top(), std::min(y, area.bottom() + 1 - frame.top() - h - frame.bottom()));
+    const Room room = this->room();
+    // A run wider than the room for a long text would widen the box or be cut at
+    // its edge; a text taller than it would push the buttons off the screen.
+    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && !view_) {
+        const int column = room.longTextWidth - (width() - label->width());
+        if (!WrapsWithin(text(), label->fontMetrics(), column) || height() > room.longTextHeight) {
+            showInView();
+            sizeView(room);
         }
-        move(x, y);
     }
+    const int natural = view_ ? layout()->totalMinimumSize().width() : width();
+    const int w = std::min(std::max(natural, WidthForTitle(windowTitle())), room.width);
+    const int h = heightFor(w);
+    if (size() != QSize(w, h)) setFixedSize(w, h);
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    CentreAgain(this);
     fitting_ = false;
 }
 
-// The label moves into a scroll area in its place, wrapping at the area's width.
-void MessageBox::scrollText() {
+// The text moves from the label into a read-only view in its place. The label
+// keeps the text, which the box's text() reads.
+void MessageBox::showInView() {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* grid = qobject_cast<QGridLayout*>(layout());
-    const int index = grid && label ? grid->indexOf(label) : -1;
-    if (scrolling_ || index < 0) return;
-    int row = 0, column = 0, rows = 1, columns = 1;
-    grid->getItemPosition(index, &row, &column, &rows, &columns);
-    grid->removeWidget(label);
-    auto* area = new QScrollArea(this);
-    area->setObjectName(QStringLiteral("TextScroll"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    label->setWordWrap(true);
-    area->setWidget(label);
-    grid->addWidget(area, row, column, rows, columns);
-    area->show();
-    scrolling_ = true;
+    if (view_ || !label || !grid || grid->indexOf(label) < 0) return;
+    view_ = new QPlainTextEdit(this);
+    view_->setObjectName(QStringLiteral("MessageText"));
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setReadOnly(true);
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Breaking at words costs, in a run that has none, the rest of the run at
+    // every line: a very long one breaks anywhere.
+    view_->setWordWrapMode(LongestRun(text()) > kLongestWordWrappedRun ? QTextOption::WrapAnywhere
+                                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->document()->setDocumentMargin(0);
+    view_->setMinimumSize(1, 1);  // takes the label's place, whatever its size
+    delete grid->replaceWidget(label, view_);
+    grid->setAlignment(view_, Qt::AlignLeft | Qt::AlignTop);
+    label->hide();
+    if (isVisible()) view_->show();
+}
+
+// The view's lines are as wide as the room for a long text leaves, laid out
+// once at that width; it is as tall as its text, or as its room and scrolls.
+void MessageBox::sizeView(const Room& room) {
+    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {  // as the label looks, polished
+        view_->setFont(label->font());
+        QPalette colours = label->palette();
+        colours.setBrush(QPalette::Base, colours.brush(QPalette::Window));
+        colours.setBrush(QPalette::Text, colours.brush(QPalette::WindowText));
+        view_->setPalette(colours);
+    }
+    // What the box holds around its text, from a view of a size it cannot have.
+    constexpr int probe = 100000;
+    view_->setFixedSize(probe, probe);
+    layout()->invalidate();
+    const QSize around = layout()->totalMinimumSize() - QSize(probe, probe);
+    const int bar = view_->verticalScrollBar()->sizeHint().width();
+    // The lines are as wide with a scroll bar beside them as without one.
+    const int lines = std::max(room.longTextWidth - around.width() - bar, 1);
+    const qreal tall = HeightOf(text(), view_->font(), view_->document()->defaultTextOption(), lines);
+    const int highest = std::max(room.longTextHeight - around.height(), 1);
+    // A plain text view takes a text whose last line reaches its last pixel row
+    // for one that scrolls.
+    const int whole = static_cast<int>(std::ceil(tall)) + 1;
+    const bool scrolls = whole > highest;
+    view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view_->setFixedSize(scrolls ? lines + bar : lines, scrolls ? highest : whole);
+    layout()->invalidate();
+    viewSized_ = true;
 }
 
 void TextOnlyMessageButtons(QWidget* owner) {
@@ -212,7 +298,7 @@ protected:
             event->accept();
             return;
         }
-        QMessageBox::keyPressEvent(event);
+        MessageBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
         event->accept();

@@ -5,13 +5,16 @@
 #include <QObject>
 #include <QString>
 
+class QPlainTextEdit;
+
 namespace platform {
 
 // The program's message box: its text shown as plain text, the platform's English
-// button captions, no icons on its buttons. It is at least as wide as its title
-// needs in a window manager's bolder title font, with room for its icon and
-// buttons; a run of text too wide for it is wrapped anywhere, and it stays within
-// the screen, a text taller than the screen scrolling in its place.
+// button captions, no icons on its buttons, centred on its owner. It is at least
+// as wide as its title needs in a window manager's bolder title font, with room
+// for its icon and buttons. A text too long for a label, too tall for two thirds
+// of the screen or with a run too wide for the box is shown in a read-only view
+// that wraps it anywhere and scrolls; Ctrl+C copies the message.
 class MessageBox : public QMessageBox {
 public:
     MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner);
@@ -20,14 +23,28 @@ public:
     // room for a title bar's icon and buttons.
     static int WidthForTitle(const QString& title);
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The box's size at most, without the window manager's frame: on the screen,
+    // and around a long text (two thirds of the screen high).
+    struct Room {
+        int width = 0;
+        int longTextWidth = 0;
+        int longTextHeight = 0;
+    };
+    Room room() const;
+    int heightFor(int width) const;
     void fit();
-    void scrollText();
+    void showInView();
+    void sizeView(const Room& room);
+    QPlainTextEdit* view_ = nullptr;
+    bool viewSized_ = false;
     bool fitting_ = false;
-    bool scrolling_ = false;
 };
 
 // A message box component with fixed text and title (no visible area of its own).

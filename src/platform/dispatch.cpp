@@ -5,8 +5,9 @@
 #include <QPointer>
 #include <exception>
 
-#include "platform/errors.h"
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 
 namespace platform {
 
@@ -34,7 +35,8 @@ QString ApplicationTitleFor(const QString& programPath) {
     return name;
 }
 
-QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
+// From the program's own path: Qt gives none where it is not UTF-8.
+QString ApplicationTitle() { return ApplicationTitleFor(ProgramPath()); }
 
 void ShowError(const QString& message) {
     MessageBox box(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message), QMessageBox::Ok, DialogOwner());

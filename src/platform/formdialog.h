@@ -22,9 +22,13 @@ protected:
     // Makes the controls; runs once.
     virtual void build() = 0;
     void keyPressEvent(QKeyEvent* event) override;
+    // From then on, an opening by a key shows the focused control's focus mark
+    // at once, as after a Tab; an opening by a click shows none until a Tab.
+    void markFocusWhenAKeyOpens();
 
 private:
     bool built_ = false;
+    bool markFocusOnKey_ = false;
 };
 
 }  // namespace platform

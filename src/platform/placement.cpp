@@ -10,8 +10,12 @@
 namespace platform {
 
 QPoint CentredFrameAt(const QRect& available, const QSize& frame) {
-    const int x = available.x() + (available.width() - frame.width()) / 2;
-    const int y = available.y() + (available.height() - frame.height()) / 2;
+    return CentredFrameAt(available, frame, available);
+}
+
+QPoint CentredFrameAt(const QRect& available, const QSize& frame, const QRect& on) {
+    const int x = std::min(on.x() + (on.width() - frame.width()) / 2, available.right() + 1 - frame.width());
+    const int y = std::min(on.y() + (on.height() - frame.height()) / 2, available.bottom() + 1 - frame.height());
     return {std::max(x, available.x()), std::max(y, available.y())};
 }
 
@@ -22,6 +26,11 @@ constexpr const char* kCentringName = "platform_centring";
 QMargins FrameOf(const QWidget* window) {
     const QWindow* handle = window ? window->windowHandle() : nullptr;
     return handle ? handle->frameMargins() : QMargins();
+}
+
+QRect FrameGeometryOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameGeometry() : window->frameGeometry();
 }
 
 }  // namespace
@@ -36,12 +45,17 @@ namespace {
 
 class Centring : public QObject {
 public:
-    Centring(QWidget* window, CentredAt when) : QObject(window), window_(window), when_(when) {
+    Centring(QWidget* window, CentredAt when, CentredOn on) : QObject(window), window_(window), when_(when), on_(on) {
         setObjectName(QLatin1String(kCentringName));
     }
 
     // The next showing comes of a flag change, not of an opening.
     bool reshowing = false;
+
+    void centreAgain() {
+        if (centring_ && window_->isVisible() && window_->geometry().topLeft() == at_ && window_->size() != size_)
+            centre(true);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -80,10 +94,14 @@ private:
         const QWidget* owner = window_->parentWidget() ? window_->parentWidget()->window() : window_;
         QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
         if (!screen) return;
+        const QRect area = screen->availableGeometry();
         const QSize size = window_->size();
         const QSize framed(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom());
-        const QPoint at = CentredFrameAt(screen->availableGeometry(), framed) + QPoint(frame.left(), frame.top());
+        const QRect on = on_ == CentredOn::Owner && owner != window_ ? FrameGeometryOf(owner) : area;
+        const QPoint at = CentredFrameAt(area, framed, on) + QPoint(frame.left(), frame.top());
         used_ = frame;
+        at_ = at;
+        size_ = size;
         if (window_->geometry().topLeft() != at) window_->setGeometry(QRect(at, size));
         // Placed: a dialog is then not centred on its owner instead.
         window_->setAttribute(Qt::WA_Moved);
@@ -91,24 +109,37 @@ private:
 
     QWidget* window_;
     CentredAt when_;
+    CentredOn on_;
+    QPoint at_;  // where it was put, at that size
+    QSize size_;
     QWindow* handle_ = nullptr;
     QMargins used_;
     bool opened_ = false;
     bool centring_ = false;  // until the frame of this showing has come
 };
 
+Centring* CentringOf(QWidget* window) {
+    QObject* centring = window->findChild<QObject*>(QLatin1String(kCentringName), Qt::FindDirectChildrenOnly);
+    return dynamic_cast<Centring*>(centring);
+}
+
 }  // namespace
 
-void KeepCentred(QWidget* window, CentredAt when) { window->installEventFilter(new Centring(window, when)); }
+void KeepCentred(QWidget* window, CentredAt when, CentredOn on) {
+    window->installEventFilter(new Centring(window, when, on));
+}
+
+void CentreAgain(QWidget* window) {
+    if (Centring* centring = CentringOf(window)) centring->centreAgain();
+}
 
 void SetWindowFlagInPlace(QWidget* window, Qt::WindowType flag, bool on) {
     const bool visible = window->isVisible();
-    const QPoint at = window->pos();
-    auto* centring =
-        dynamic_cast<Centring*>(window->findChild<QObject*>(QLatin1String(kCentringName), Qt::FindDirectChildrenOnly));
+    Centring* centring = CentringOf(window);
+    // Qt keeps the window's place across the flag change; showing it again must
+    // not count as an opening, which would centre it.
     window->setWindowFlag(flag, on);
     if (!visible) return;
-    window->move(at);
     if (centring) centring->reshowing = true;
     window->show();
     if (centring) centring->reshowing = false;

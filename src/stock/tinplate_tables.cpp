@@ -1,5 +1,5 @@
-// Kept by hand, guarded by TinPlateTables.AreasAndMassesAgreeWithTheSheetSizes; three figures
-// are mended (marked below), see TinPlateTables.MendedFigures.
+// Kept by hand, guarded by TinPlateTables.AreasAndMassesAgreeWithTheSheetSizes; the three
+// figures marked below are pinned by TinPlateTables.MendedFigures.
 #include "stock/tinplate_tables.h"
 
 namespace stock {
@@ -19,7 +19,7 @@ const calc::TMassRow kTinPlateAreas[21] = {
     {"724x820", 0.596L, 0.0L},
     {"770x648", 0.5011L, 0.0L},
     {"810x910", 0.7397L, 0.0L},
-    {"820x716", 0.5894L, 0.0L},  // mended: 0.5984 swaps two digits
+    {"820x716", 0.5894L, 0.0L},  // 0.820 x 0.716 m and 0.4 percent, as every sheet
     {"820x844", 0.6946L, 0.0L},
     {"820x910", 0.7488L, 0.0L},
     {"836x716", 0.6009L, 0.0L},
@@ -55,7 +55,7 @@ constexpr calc::TMassRow kTinPlate712_635[] = {
     {"0,20", 0.713L, 0.0L},
     {"0,22", 0.784L, 0.0L},
     {"0,25", 0.891L, 0.0L},
-    {"0,28", 0.998L, 0.0L},  // mended: 0.898 falls 10 percent below its row
+    {"0,28", 0.998L, 0.0L},  // 0.4541 m2 x 0.28 mm x 7.85, as its row
     {"0,32", 1.141L, 0.0L},
     {"0,36", 1.283L, 0.0L},
 };
@@ -89,7 +89,7 @@ constexpr calc::TMassRow kTinPlate712_794[] = {
 constexpr calc::TMassRow kTinPlate712_820[] = {
     {"0,18", 0.828L, 0.0L},
     {"0,20", 0.92L, 0.0L},
-    {"0,22", 1.012L, 0.0L},  // mended: 0.1012 is a tenth of what its row implies
+    {"0,22", 1.012L, 0.0L},  // 0.5861 m2 x 0.22 mm x 7.85, as its row
     {"0,25", 1.15L, 0.0L},
     {"0,28", 1.288L, 0.0L},
     {"0,32", 1.472L, 0.0L},

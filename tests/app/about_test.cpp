@@ -1,10 +1,13 @@
 #include "app/AboutFrm.h"
 
 #include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cmath>
 #include <QTest>
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "app/startup.h"
 #include "platform/controls.h"
 #include "platform/hotlink.h"
 #include "platform/picture.h"
@@ -34,11 +38,6 @@ using test::waitUntil;
 class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The program's font, which the box takes at creation.
-        savedFont = QApplication::font();
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(11);
-        QApplication::setFont(font);
         owner = std::make_unique<QWidget>();
         owner->resize(535, 458);
         owner->show();
@@ -49,7 +48,6 @@ protected:
     void TearDown() override {
         EXPECT_FALSE(ModalGuard::instance().pending()) << "an expected box never came";
         owner.reset();
-        QApplication::setFont(savedFont);
     }
 
     template <class T = QWidget>
@@ -68,7 +66,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QFont savedFont;
     std::unique_ptr<QWidget> owner;
     TAboutBox* box = nullptr;  // owned by owner
 };
@@ -172,8 +169,21 @@ TEST_F(AboutBoxTest, FixedClientAreaAndPlaces) {
     EXPECT_EQ(child("BUHotLink1")->width(), 160) << "the link's text fits its width at this font";
 }
 
+// The box's texts are MS Sans Serif 8 pt, its 13 px strike, where Wine's face is
+// installed; the heading stays in the program's Tahoma.
+TEST_F(AboutBoxTest, TextsAreMsSansSerifEightPoint) {
+    if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/ms_sans_serif.ttf")).isEmpty())
+        GTEST_SKIP() << "fonts-wine is not installed";
+    for (const char* name : {"Version", "BUHotLink1", "BUScrollText1", "OKButton"}) {
+        const QWidget* w = child(name);
+        EXPECT_EQ(QFontInfo(w->font()).family(), QStringLiteral("MS Sans Serif")) << name;
+        EXPECT_EQ(QFontMetrics(w->font()).height(), 13) << name;
+        EXPECT_EQ(QFontMetrics(w->font()).ascent(), 11) << name;
+    }
+    EXPECT_EQ(QFontInfo(child("abcRotLabel1")->font()).family(), QFontInfo(app::ProgramFont()).family());
+}
+
 TEST_F(AboutBoxTest, NoTextIsClipped) {
-    EXPECT_EQ(box->font().pixelSize(), 11);
     for (const char* name : {"Version", "BUHotLink1"}) {
         auto* label = child<QLabel>(name);
         const QSize need = label->fontMetrics().size(Qt::TextSingleLine, label->text());

@@ -8,11 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -23,8 +24,15 @@ namespace {
 
 QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
-// What the box's label lays out: its text document.
+// The view a long text is shown in, when the box has one.
+QPlainTextEdit* TextView(QWidget* box) {
+    auto* view = box->findChild<QPlainTextEdit*>();
+    return view && view->isVisible() ? view : nullptr;
+}
+
+// What the box lays out: its label's text document, or its text view's.
 const QTextDocument* ShownDocument(QWidget* box) {
+    if (QPlainTextEdit* view = TextView(box)) return view->document();
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     return label ? label->findChild<QTextDocument*>() : nullptr;
 }
@@ -134,74 +142,144 @@ TEST_F(ErrorBox, APastedQuantityIsShownWholeAsPlainTextThatCannotTurnTheSentence
     }
 }
 
-// What a box leaves unreadable: a line wider than its label, a text taller than
-// the label, the label outside the box, the box outside the screen. Empty when
+// Whether every line of the document is at most `width` wide; the first
+// complaint, or an empty text.
+QString LinesWithin(const QTextDocument& document, int width, const char* where) {
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next())
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            if (line.naturalTextWidth() > width + 0.5)
+                return QString("a line is %1 px wide in a %2 of %3: %4")
+                    .arg(line.naturalTextWidth())
+                    .arg(where)
+                    .arg(width)
+                    .arg(block.text().mid(line.textStart(), 20));
+        }
+    return {};
+}
+
+// What a long text's view leaves unreadable: a line wider than the view, a
+// start or an end that cannot be scrolled to.
+QString UnreadableInView(QPlainTextEdit* view) {
+    view->grab();  // laid out as it is painted
+    if (QString wide = LinesWithin(*view->document(), view->viewport()->width(), "view"); !wide.isEmpty()) return wide;
+    QScrollBar* bar = view->verticalScrollBar();
+    const std::pair<int, QTextCursor::MoveOperation> ends[] = {{bar->minimum(), QTextCursor::Start},
+                                                                {bar->maximum(), QTextCursor::End}};
+    for (const auto& [value, end] : ends) {
+        bar->setValue(value);
+        QTextCursor cursor(view->document());
+        cursor.movePosition(end);
+        if (!view->viewport()->rect().contains(view->cursorRect(cursor)))
+            return end == QTextCursor::Start ? "the start cannot be seen" : "the end cannot be scrolled to";
+    }
+    bar->setValue(bar->minimum());
+    return {};
+}
+
+// What a box leaves unreadable: a line wider than its label or view, a text
+// taller than the label, an end the view cannot scroll to, the text outside
+// the box, the box outside the screen or beyond two thirds of it. Empty when
 // the whole message can be read.
 QString Unreadable(QWidget* box) {
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label) return "no label";
-    label->grab();  // laid out as it is painted
-    const QTextDocument* document = ShownDocument(box);
-    if (!document) return "no document";
-    if (!label->isVisible()) return "the label is not shown";
-    const QRect contents = label->contentsRect();
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
-        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i) {
-            const QTextLine line = block.layout()->lineAt(i);
-            if (line.naturalTextWidth() > contents.width() + 0.5)
-                return QString("a line is %1 px wide in a label of %2: %3")
-                    .arg(line.naturalTextWidth())
-                    .arg(contents.width())
-                    .arg(block.text().mid(line.textStart(), 20));
-        }
-    if (document->size().height() > contents.height() + 0.5)
-        return QString("the text is %1 px high in a label of %2").arg(document->size().height()).arg(contents.height());
-    // A text taller than the screen scrolls: the area holds the label's width and
-    // scrolls through its height.
     QWidget* shown = label;
-    for (QWidget* w = label->parentWidget(); w && w != box; w = w->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(w)) {
-            if (label->width() > area->viewport()->width()) return "the label is wider than its scroll area";
-            const QScrollBar* bar = area->verticalScrollBar();
-            if (bar->maximum() + area->viewport()->height() < label->height()) return "the scroll area cannot reach the end";
-            shown = area;
-        }
+    if (QPlainTextEdit* view = TextView(box)) {
+        if (QString unreadable = UnreadableInView(view); !unreadable.isEmpty()) return unreadable;
+        shown = view;
+    } else {
+        label->grab();  // laid out as it is painted
+        const QTextDocument* document = ShownDocument(box);
+        if (!document) return "no document";
+        if (!label->isVisible()) return "neither the label nor a view is shown";
+        const QRect contents = label->contentsRect();
+        if (QString wide = LinesWithin(*document, contents.width(), "label"); !wide.isEmpty()) return wide;
+        if (document->size().height() > contents.height() + 0.5)
+            return QString("the text is %1 px high in a label of %2")
+                .arg(document->size().height())
+                .arg(contents.height());
+    }
     if (!box->rect().contains(shown->geometry())) return "the text stands outside the box";
     const QRect screen = box->screen()->availableGeometry();
-    if (!screen.contains(box->frameGeometry()))
+    const QRect frame = box->frameGeometry();
+    if (!screen.contains(frame))
         return QString("the box (%1 x %2) is not within the screen").arg(box->width()).arg(box->height());
+    if (frame.width() > screen.width() * 2 / 3 + 1 || frame.height() > screen.height() * 2 / 3 + 1)
+        return QString("the box (%1 x %2) takes more than two thirds of the screen (%3 x %4)")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(screen.width())
+            .arg(screen.height());
     return {};
 }
 
+// What the box gives to copy: the clipboard after Ctrl+C on the box, and after
+// selecting the whole text it shows and copying that.
+struct Copied {
+    QString box;
+    QString selection;
+};
+
+Copied Copy(QWidget* box) {
+    Copied copied;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
+    copied.box = clipboard->text();
+    clipboard->clear();
+    if (QPlainTextEdit* view = TextView(box)) {
+        view->selectAll();
+        view->copy();
+    } else if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setSelection(0, static_cast<int>(label->text().size()));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    }
+    copied.selection = clipboard->text();
+    return copied;
+}
+
 // A quantity too long for the box is wrapped anywhere, so that the sentence after
-// it is shown too; a quantity that fits keeps the message as it was.
+// it is shown too, and scrolls where it is taller than two thirds of the screen;
+// the box's text, and what is copied from it, is the message, byte for byte.
 TEST_F(ErrorBox, ALongQuantityIsWrappedSoThatTheWholeMessageShows) {
     const struct {
         const char* label;
         QString pasted;
-        bool asIs;  // the box's text is the message itself, byte for byte
     } cases[] = {
-        {"digits that fit", QString(60, u'7') + "x", true},
-        {"1500 digits", QString(1500, u'1') + "x", false},
-        {"as many digits as the field takes", QString(32767, u'3'), false},
-        {"letters and a blank", QString(700, u'a') + " " + QString(700, u'b'), false},
-        {"right-to-left override", U(u"\u202E") + QString(1500, u'2'), false},
+        {"60 digits", QString(60, u'7') + "x"},
+        {"digits that fit", QString(30, u'7') + "x"},
+        {"1500 digits", QString(1500, u'1') + "x"},
+        {"as many digits as the field takes", QString(32767, u'3')},
+        {"letters and a blank", QString(700, u'a') + " " + QString(700, u'b')},
+        {"right-to-left override", U(u"\u202E") + QString(1500, u'2')},
+        {"short words", QString("12 ").repeated(1000)},
+        {"many lines", QString("1").append(QChar::ParagraphSeparator).repeated(100)},
+        {"50,000 digits", QString(50000, u'5') + "x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         Paste(c.pasted);
         QString text;
+        QString document;
         QString unreadable = "not shown";
+        Copied copied;
         ui->expectBox({test::ModalAnswer::Button, "OK", [&](QWidget* box) {
                            text = qobject_cast<QMessageBox*>(box)->text();
                            unreadable = Unreadable(box);
+                           if (const QTextDocument* shown = ShownDocument(box)) document = shown->toPlainText();
+                           copied = Copy(box);
                        }});
         ui->click("Button63");
         ASSERT_EQ(ui->boxes().size(), 1u);
         const QString message =
             QString::fromStdString(calc::ConvertError(c.pasted.toStdString()).message()) + ".";
-        if (c.asIs) EXPECT_EQ(text, message);
-        else EXPECT_EQ(QString(text).remove(QChar(0x200B)), message);
+        EXPECT_TRUE(text == message) << "the box's text differs from the message";
+        EXPECT_TRUE(copied.box == message) << "Ctrl+C copies " << copied.box.size() << " characters";
+        // The text shown, and a selection of it, reads a paragraph separator as a line break.
+        const QString lines = QString(message).replace(QChar::ParagraphSeparator, u'\n');
+        EXPECT_TRUE(document == lines) << "the shown text differs from the message";
+        EXPECT_TRUE(copied.selection == lines) << "the selection copies " << copied.selection.size() << " characters";
         EXPECT_EQ(unreadable.toStdString(), "");
     }
 }

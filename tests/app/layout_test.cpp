@@ -1,5 +1,5 @@
-// Every page shows all of its texts: in both modes no text is cut and no two
-// controls overlap.
+// Every page shows all of its texts: in both modes no text is cut, no two
+// controls draw over each other and nothing crosses a frame's top line.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,6 +40,29 @@ bool StandsInFrame(QWidget* w, QWidget* frame) {
     return true;
 }
 
+// Whether the widget draws anything but its background in that part of it
+// (its own pixels).
+bool Inks(QWidget* w, const QRect& part) {
+    const QImage image = w->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = w->palette().color(w->backgroundRole()).rgb();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) return true;
+    return false;
+}
+
+// Two siblings overlap when both draw in the part they share; a row of
+// background one leaves at its edge is not drawn over.
+bool DrawOverEachOther(QWidget* a, QWidget* b) {
+    const QRect shared = a->geometry() & b->geometry();
+    if (shared.isEmpty()) return false;
+    return Inks(a, shared.translated(-a->pos())) && Inks(b, shared.translated(-b->pos()));
+}
+
+// Rows 5 and 6 of a frame are its top line: what stands in it starts below.
+constexpr int kFrameLine = 5;
+constexpr int kBelowFrameLine = kFrameLine + 2;
+
 void CheckNothingCutOrOverlapping(QWidget* page, const std::string& where) {
     const auto children = page->findChildren<QWidget*>();
     for (QWidget* w : children) {
@@ -54,6 +77,9 @@ void CheckNothingCutOrOverlapping(QWidget* page, const std::string& where) {
         if (auto* group = qobject_cast<QGroupBox*>(w)) {
             EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()) + 16) << "title cut";
         }
+        if (qobject_cast<QGroupBox*>(parent)) {
+            EXPECT_GE(w->y(), kBelowFrameLine) << "crosses the frame's top line";
+        }
     }
     // Siblings that are controls must not overlap (a group box holds its own items).
     for (QWidget* parent : children + QList<QWidget*>{page}) {
@@ -62,11 +88,19 @@ void CheckNothingCutOrOverlapping(QWidget* page, const std::string& where) {
             if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(page) && !w->isWindow()) siblings << w;
         if (qobject_cast<QComboBox*>(parent) || qobject_cast<QLineEdit*>(parent)) continue;
         for (int i = 0; i < siblings.size(); ++i)
-            for (int j = i + 1; j < siblings.size(); ++j)
-                EXPECT_FALSE(siblings[i]->geometry().intersects(siblings[j]->geometry()) &&
-                             !StandsInFrame(siblings[i], siblings[j]) && !StandsInFrame(siblings[j], siblings[i]))
-                    << where << ": " << siblings[i]->objectName().toStdString() << " overlaps "
-                    << siblings[j]->objectName().toStdString();
+            for (int j = i + 1; j < siblings.size(); ++j) {
+                QWidget* a = siblings[i];
+                QWidget* b = siblings[j];
+                for (auto [w, frame] : {std::pair{a, b}, std::pair{b, a}})
+                    if (qobject_cast<QGroupBox*>(frame)) {
+                        const QRect line = QRect(frame->x(), frame->y() + kFrameLine, frame->width(), 2) & w->geometry();
+                        EXPECT_FALSE(!line.isEmpty() && Inks(w, line.translated(-w->pos())))
+                            << where << ": " << w->objectName().toStdString() << " crosses the top line of "
+                            << frame->objectName().toStdString();
+                    }
+                EXPECT_FALSE(DrawOverEachOther(a, b) && !StandsInFrame(a, b) && !StandsInFrame(b, a))
+                    << where << ": " << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+            }
     }
 }
 
@@ -86,6 +120,38 @@ TEST_F(PageLayout, NoTextIsCutAndNothingOverlapsInEitherMode) {
             CheckNothingCutOrOverlapping(page, std::string(link.page) + " mode 1");
             group->item(0)->click();
         }
+    }
+}
+
+// Controls stand at the page's places, in or beside a frame: none is moved
+// for room the program's font or frames would need.
+TEST_F(PageLayout, ControlsStandAtThePagePlaces) {
+    const struct {
+        const char* link;
+        const char* control;
+        QRect place;  // a label: its top-left corner only
+    } places[] = {
+        {"Водогазопроводные", "CheckBox1", {56, 120, 225, 17}},
+        {"Водогазопроводные", "Label227", {80, 192, 0, 0}},
+        {"Стальные бесшовные", "Button77", {248, 32, 75, 25}},
+        {"Электросварные со спиральным швом", "CheckBox2", {120, 16, 193, 17}},
+        {"Чугунные", "RadioGroup38", {208, 16, 129, 105}},
+        {"Квадратные", "Label240", {96, 16, 0, 0}},
+        {"Квадратные", "Edit79", {96, 32, 113, 21}},
+        {"Прямоугольные", "Label249", {96, 16, 0, 0}},
+        {"Прямоугольные", "Edit81", {96, 32, 113, 21}},
+        {"Прямоугольные", "Label247", {224, 112, 0, 0}},
+        {"Горячекатанная ", "Label241", {88, 16, 0, 0}},
+        {"Горячекатанная ", "Edit76", {88, 32, 121, 21}},
+        {"Горячекатанная ", "Label244", {160, 176, 0, 0}},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(std::string(p.link) + " " + p.control);
+        ui->openLink(U(p.link));
+        QWidget* w = ui->find(U(p.control));
+        ASSERT_NE(w, nullptr);
+        if (qobject_cast<QLabel*>(w)) EXPECT_EQ(w->pos(), p.place.topLeft());
+        else EXPECT_EQ(w->geometry(), p.place);
     }
 }
 

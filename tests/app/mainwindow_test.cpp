@@ -7,21 +7,29 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
 #include "app/startup.h"
+#include "pipes/seamless/Error.h"
 #include "platform/buttonbar.h"
+#include "platform/desktop.h"
 #include "platform/pageframe.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
@@ -70,21 +78,68 @@ TEST_F(MainWindow, StartState) {
     EXPECT_FALSE(form->N7->isEnabled());
 }
 
+// Every category in its place, and in it every link in its order, each leading
+// to its page.
 TEST_F(MainWindow, CategoryBarHoldsEveryCategoryAndLinkInOrder) {
+    struct Link {
+        const char* caption;
+        const char* page;
+    };
+    const struct {
+        const char* caption;
+        std::vector<Link> links;
+    } categories[] = {
+        {"Балка",
+         {{"Двутавры стальные горячекатанные", "abcPage4"},
+          {"Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5"},
+          {"Двутавры дополнительной серии (Д)", "abcPage1"},
+          {"Балки двутавровые стальные специальные", "abcPage2"},
+          {"СТО АСЧМ 20-93", "abcPage3"}}},
+        {"Лист", {{"Ромбочное рифление", "abcPage9"}, {"Чечевичное рифление", "abcPage29"}}},
+        {"Пруток", {{"Квадратный", "abcPage30"}, {"Круглый", "abcPage31"}}},
+        {"Рельсы", {{"Железнодорожный", "abcPage32"}, {"Крановые", "abcPage33"}}},
+        {"Труба",
+         {{"Водогазопроводные", "abcPage34"},
+          {"Стальные бесшовные", "abcPage35"},
+          {"Электросварные со спиральным швом", "abcPage36"},
+          {"Электросварные прямошовные", "abcPage37"},
+          {"Чугунные", "abcPage38"}}},
+        {"Уголок", {{"Равнополочные", "abcPage18"}, {"Неравнополочные", "abcPage22"}, {"Гнутый равнополочный", "abcPage23"}}},
+        {"Швеллер",
+         {{"С уклоном внутренних граней полок", "abcPage13"},
+          {"С паралельными гранями полок", "abcPage15"},
+          {"Специальные для автомобилестроения", "abcPage16"},
+          {"Специальные для вогоностроения", "abcPage17"}}},
+        {"Арматура", {{"Арматура", "abcPage11"}}},
+        {"Полоса", {{"Полоса", "abcPage8"}}},
+        {"Трубы стальные профильные", {{"Квадратные", "abcPage40"}, {"Прямоугольные", "abcPage41"}}},
+        {"Шестигранник", {{"Шестигранник", "abcPage7"}}},
+        {"Квадрат", {{"Квадрат обыкновенный", "abcPage25"}, {"Квадрат калиброванный", "abcPage26"}}},
+        {"Круг", {{"Круг (ГОСТ 2590-88)", "abcPage24"}}},
+        {"Гвозди", {{"Гвозди строительные", "abcPage28"}}},
+        {"Жесть", {{"Жесть (ГОСТ 13345-85)", "abcPage27"}}},
+        {"Лента стальная ", {{"Горячекатанная ", "abcPage39"}}},
+        {"Шары", {{"Шары", "abcPage6"}, {"О программе", "abcPage10"}}},
+    };
     const auto& pages = bar()->pages();
-    ASSERT_EQ(pages.size(), 17);
-    for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(pages[i]->caption(), U(app::kCategories[static_cast<std::size_t>(i)]));
-        EXPECT_EQ(pages[i]->objectName(), QString("abcButtonPage%1").arg(i + 1));
-        EXPECT_EQ(pages[i]->list()->objectName(), QString("abcButtonList%1").arg(i + 1));
+    ASSERT_EQ(pages.size(), std::size(categories));
+    for (int i = 0; i < pages.size(); ++i) {
+        const auto& category = categories[i];
+        SCOPED_TRACE(category.caption);
+        platform::TabcButtonPage* page = pages[i];
+        EXPECT_EQ(page->caption(), U(category.caption));
+        EXPECT_EQ(page->objectName(), QString("abcButtonPage%1").arg(i + 1));
+        EXPECT_EQ(page->list()->objectName(), QString("abcButtonList%1").arg(i + 1));
+        const auto& items = page->items();
+        ASSERT_EQ(items.size(), category.links.size());
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            const Link& link = category.links[j];
+            EXPECT_EQ(items[j].caption, U(link.caption));
+            platform::TabcPage* target = form->page(link.page);
+            ASSERT_NE(target, nullptr) << link.page;
+            EXPECT_EQ(bar()->madeLinkPage(items[j]), target) << link.caption << " leads to " << link.page;
+        }
     }
-    QStringList captions;
-    for (auto* page : pages)
-        for (const auto& item : page->list()->items()) captions << item.caption;
-    ASSERT_EQ(captions.size(), 36);
-    EXPECT_EQ(captions.front(), U("Двутавры стальные горячекатанные"));
-    EXPECT_EQ(captions[33], U("Горячекатанная "));
-    EXPECT_EQ(pages[15]->caption(), U("Лента стальная "));
 }
 
 // A product page costs nothing at start: it is made when its link is first
@@ -331,6 +386,69 @@ TEST_F(MainWindow, APageOpenedWithTheMouseShowsItsFocusOnlyAfterATab) {
     EXPECT_NE(first->grab().toImage(), UnfocusedLook(first)) << "after a Tab the frame is drawn";
 }
 
+// The control's look with the focus, as the style draws it in a window that
+// has seen the keyboard move the focus (with the focus mark) and in one that has not.
+std::pair<QImage, QImage> MarkedAndUnmarkedLook(QWidget* control) {
+    QWidget* window = control->window();
+    const bool seen = window->testAttribute(Qt::WA_KeyboardFocusChange);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    const QImage marked = control->grab().toImage();
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    const QImage unmarked = control->grab().toImage();
+    window->setAttribute(Qt::WA_KeyboardFocusChange, seen);
+    return {marked, unmarked};
+}
+
+// Opened by a key on "Отклонения", the tolerance dialog shows the focus mark of
+// the control that has the focus at once, at its first opening and at later
+// ones; opened by a click it shows none, as a dialog does.
+TEST_F(MainWindow, TheToleranceDialogShowsItsFocusWhenAKeyOpensIt) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ui->openLink(U("Стальные бесшовные"));
+    auto* opener = ui->find<QPushButton>("Button77");
+    ASSERT_NE(opener, nullptr);
+    const struct {
+        const char* how;
+        Qt::Key key;        // Qt::Key_unknown: a click
+        const char* focus;  // the dialog's control that has the focus
+    } openings[] = {
+        {"Space, first opening", Qt::Key_Space, "ComboBox1"},
+        {"click", Qt::Key_unknown, "Button1"},
+        {"Enter", Qt::Key_Return, "Button1"},
+        {"click after the keys", Qt::Key_unknown, "Button1"},
+    };
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.how);
+        bool seen = false;
+        ui->expectBox({test::ModalAnswer::CloseBox, {}, [&](QWidget* dialog) {
+                           ASSERT_EQ(dialog, Form1);
+                           ASSERT_TRUE(test::waitUntil([] { return Form1->isActiveWindow(); }));
+                           auto* control = ui->find<QWidget>(o.focus);
+                           QWidget* focus = QApplication::focusWidget();
+                           ASSERT_TRUE(control && (focus == control || control->isAncestorOf(focus)));
+                           seen = true;
+                           const QImage look = control->grab().toImage();
+                           const auto [marked, unmarked] = MarkedAndUnmarkedLook(control);
+                           ASSERT_NE(marked, unmarked);
+                           if (o.key == Qt::Key_unknown)
+                               EXPECT_EQ(look, unmarked) << "no focus mark";
+                           else
+                               EXPECT_EQ(look, marked) << "the focus mark is drawn";
+                           // The next openings find the focus on the button.
+                           Form1->Button1->setFocus(Qt::OtherFocusReason);
+                       }});
+        if (o.key == Qt::Key_unknown) {
+            ui->click("Button77");
+        } else {
+            opener->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form->windowHandle(), o.key);
+        }
+        EXPECT_TRUE(seen) << "the dialog did not open";
+        ASSERT_EQ(ui->boxes().size(), 1u);
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::focusWidget() == opener; }));
+    }
+}
+
 TEST_F(MainWindow, LinkOfTheShownPageChangesNothingButTheStatusLine) {
     ui->openCategory(U("Шары"));
     setStatus("something");
@@ -460,6 +578,46 @@ TEST_F(MainWindow, DisabledMenuItemHighlightsButCannotBeChosen) {
     EXPECT_EQ(ui->statusText(), "");
 }
 
+// The mouse as the window system moves it: onto that point of the window.
+void MoveMouse(QWidget* window, QPoint at) {
+    QTest::mouseMove(window->windowHandle(), at);
+    QTest::mouseMove(window->windowHandle(), at + QPoint(1, 0));
+    QApplication::processEvents();
+}
+
+// Alt or F10 gives the menu bar the keyboard with its first title active, drawn
+// as the title under the mouse is; the same key gives the keyboard back.
+TEST_F(MainWindow, AltOrF10ShowsTheActiveMenuTitle) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QMenuBar* bar = form->MainMenu1;
+    const QRect title = bar->actionGeometry(form->N15);
+    const auto look = [&] { return bar->grab(title).toImage(); };
+    const QImage plain = look();
+    MoveMouse(form, bar->mapTo(form, title.center()));
+    ASSERT_EQ(bar->activeAction(), form->N15);
+    const QImage hovered = look();
+    EXPECT_NE(hovered, plain) << "the title under the mouse is highlighted";
+    MoveMouse(form, form->centralWidget()->geometry().center());
+    ASSERT_EQ(bar->activeAction(), nullptr);
+    ASSERT_EQ(look(), plain);
+
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_F10}) {
+        SCOPED_TRACE(key == Qt::Key_Alt ? "Alt" : "F10");
+        QTest::keyClick(form->windowHandle(), key);
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(bar->activeAction(), form->N15);
+        EXPECT_EQ(look(), hovered);
+        QTest::keyClick(form->windowHandle(), key);
+        EXPECT_EQ(QApplication::focusWidget(), form->abcButtonBar1);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(look(), plain);
+    }
+    QTest::keyClick(form->windowHandle(), Qt::Key_F10);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), form->N15->menu()) << "Down opens the active title's menu";
+    ui->closeMenus();
+}
+
 TEST_F(MainWindow, MenuItemsInOrder) {
     QStringList top;
     for (QAction* a : form->MainMenu1->actions()) top << a->objectName() + "=" + a->text();
@@ -554,6 +712,62 @@ TEST_F(Shortcuts, AShortcutThatCannotBeWrittenIsReported) {
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(seen[0].text.contains(desktop)) << seen[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(desktop + U("/Ферросчёт.desktop")));
+}
+
+// The folder the child run of the test below runs in.
+constexpr const char* kFolderNotUtf8 = "FERROVES_TEST_FOLDER_NOT_UTF8";
+
+// Run from a folder whose name is not UTF-8 (the test runs itself as a child
+// from a link there), both commands say why a desktop entry cannot hold the
+// program path, in the error box with the application's title.
+TEST_F(Shortcuts, AProgramFolderThatIsNotUtf8IsReported) {
+    if (qEnvironmentVariableIsSet(kFolderNotUtf8)) {
+        const QString program = qEnvironmentVariable(kFolderNotUtf8) + U("/\uFFFD\uFFFD/ferroves");
+        ASSERT_EQ(platform::ProgramPath(), program);
+        for (const char* command : {"N1", "N4"}) {
+            SCOPED_TRACE(command);
+            ui->expectBox();
+            ui->trigger(command);
+            const auto seen = ui->boxes();
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+            EXPECT_EQ(seen[0].title, "ferroves");
+            EXPECT_TRUE(seen[0].text.startsWith("Cannot write the shortcut ")) << seen[0].text.toStdString();
+            EXPECT_TRUE(seen[0].text.contains(U("the program path \u200E'\u2068") + program)) << seen[0].text.toStdString();
+            EXPECT_TRUE(seen[0].text.endsWith(" cannot be written in a desktop entry, which holds UTF-8 only."));
+        }
+        EXPECT_FALSE(QFile::exists(apps + U("/Ферровес.desktop")));
+        return;
+    }
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::string folder = QFile::encodeName(root.path()).toStdString() + "/\xff\xfe";
+    const std::string program = folder + "/ferroves";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    // QTemporaryDir cannot spell that folder's name to remove it.
+    const struct Remove {
+        std::string folder;
+        ~Remove() {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+        }
+    } remove{folder};
+    const std::string self = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    if (::link(self.c_str(), program.c_str()) != 0) {
+        ASSERT_TRUE(std::filesystem::copy_file(self, program));
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kFolderNotUtf8, root.path());
+    child.setProcessEnvironment(environment);
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    // Started by that very path, so that Qt finds no other one: the shell spells the bytes.
+    child.start("sh", {"-c", "exec \"$0/$(printf '\\377\\376')/ferroves\" \"$@\"", root.path(), filter});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const std::string output = (child.readAllStandardOutput() + child.readAllStandardError()).toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Where the main window, the About box and the tolerance dialog open: centred on
 // the screen from the frame they really have, and never with the title bar or
-// menu above the screen; and where they stay once the user has moved them.
+// menu above the screen; and where they stay once the user has moved them. Where
+// the message boxes open: centred on the main window.
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -62,6 +63,23 @@ TEST(WindowPlacement, CentredFrameKeepsTheTopLeftInTheArea) {
         EXPECT_EQ(platform::CentredFrameAt(area, c.frame), c.at) << c.frame.width() << "x" << c.frame.height();
 }
 
+// A box centred on its owner moves into the area as far as it fits there.
+TEST(WindowPlacement, CentredOnAnOwnerStaysInTheArea) {
+    const QRect area(0, 30, 1000, 600);
+    const struct {
+        QRect owner;
+        QSize frame;
+        QPoint at;
+    } cases[] = {
+        {{100, 100, 500, 400}, {200, 100}, {250, 250}},   // within: centred on the owner
+        {{-300, 100, 500, 400}, {200, 100}, {0, 250}},    // owner off the left edge
+        {{800, 500, 500, 400}, {200, 100}, {800, 530}},   // owner off the right and bottom
+        {{100, 100, 500, 400}, {1200, 700}, {0, 30}},     // larger than the area
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::CentredFrameAt(area, c.frame, c.owner), c.at) << c.owner.x() << "," << c.owner.y();
+}
+
 // At twice the scale the offscreen screen (800 x 600) holds 400 x 300 logical
 // pixels: smaller than either window.
 TEST(WindowPlacement, LargerThanTheScreenOpensWithItsTopLeftOnIt) {
@@ -118,6 +136,23 @@ TEST_F(UnderAWindowManager, MovedWindowsStayWhereTheyWereLeft) {
     const Placement& tolerance = placed.at("tolerance");
     ASSERT_GT(tolerance.frame.height(), tolerance.client.height()) << "the window manager put no frame around it";
     ExpectMovesKept(placed);
+}
+
+// The shared warning box, the error box and the question open centred on the
+// main window, wherever the user has put it, and also when it is always on top.
+TEST_F(UnderAWindowManager, BoxesAreCentredOnTheMainWindow) {
+    const auto placed = run("1366x768x24", {}, test::WindowScenario::Boxes);
+    for (const char* name : {"main", "main-moved", "warning", "error", "question", "warning-on-top"})
+        ASSERT_EQ(placed.count(name), 1u) << name << " was not reported";
+    const QRect main = placed.at("main-moved").frame;
+    ASSERT_GT(std::abs(main.center().x() - placed.at("main").frame.center().x()), 100) << "the move did not happen";
+    for (const char* name : {"warning", "error", "question", "warning-on-top"}) {
+        const Placement& box = placed.at(name);
+        ASSERT_GT(box.frame.height(), box.client.height()) << name << ": the window manager put no frame around it";
+        const QPoint off = box.frame.center() - main.center();
+        EXPECT_LE(std::abs(off.x()), 1) << name << " is " << off.x() << " px off the main window's centre across";
+        EXPECT_LE(std::abs(off.y()), 1) << name << " is " << off.y() << " px off the main window's centre down";
+    }
 }
 
 TEST_F(UnderAWindowManager, TwiceTheScaleKeepsTheMenuOnTheScreen) {

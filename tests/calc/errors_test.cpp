@@ -34,6 +34,8 @@ TEST(Errors, QuotedIsolatesTextThatCouldTurnTheSentence) {
         {"12a", "'12a'"},
         {"", "''"},
         {"<b>1</b> & 'x'", "'<b>1</b> & 'x''"},
+        {"~1", "'~1'"},
+        {"1\x7F", LRM "'" FSI "1\x7F" PDI "'"},
         {"\xD0\xB4\xD0\xB0", LRM "'" FSI "\xD0\xB4\xD0\xB0" PDI "'"},
         {std::string("1\0" "2", 3), LRM "'" FSI + std::string("1\0" "2", 3) + PDI "'"},
         {"\t1", LRM "'" FSI "\t1" PDI "'"},

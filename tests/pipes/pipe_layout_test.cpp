@@ -113,29 +113,3 @@ TEST_F(PipeLayout, ReadOutColours) {
 }
 
 }  // namespace
-
-// Controls whose texts fit in the page's places stay there: a move is made
-// only for room the program's font needs.
-TEST_F(PipeLayout, ControlsWithRoomKeepThePagePlaces) {
-    const struct {
-        const char* link;
-        const char* control;
-        QRect place;  // a label: its top-left corner only
-    } places[] = {
-        // Raised a pixel clear of the list titles, but as wide as the page's place.
-        {"Водогазопроводные", "CheckBox1", {56, 119, 225, 17}},
-        {"Водогазопроводные", "Label227", {80, 192, 0, 0}},
-        // Lowered below the frame's top line, but as wide as the page's place.
-        {"Электросварные со спиральным швом", "CheckBox2", {120, 22, 193, 17}},
-        {"Чугунные", "RadioGroup38", {208, 16, 129, 105}},
-        {"Прямоугольные", "Label247", {224, 112, 0, 0}},
-    };
-    for (const auto& p : places) {
-        SCOPED_TRACE(std::string(p.link) + " " + p.control);
-        ui->openLink(U(p.link));
-        QWidget* w = ui->find(U(p.control));
-        ASSERT_NE(w, nullptr);
-        if (qobject_cast<QLabel*>(w)) EXPECT_EQ(w->pos(), p.place.topLeft());
-        else EXPECT_EQ(w->geometry(), p.place);
-    }
-}

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -453,6 +454,59 @@ TEST_F(DesktopCommandTest, RelativeXdgFoldersAreIgnored) {
         EXPECT_EQ(S(Listing(current)), S(QStringList{"config"}));
         EXPECT_EQ(S(Listing(current + "/config")), S(QStringList{"user-dirs.dirs"}));
     }
+}
+
+// The data folders the commands have to make (the data folder itself, those
+// above it, applications/ and the icon folders) are the user's alone, as the
+// base directory rules ask; folders that are there keep their mode.
+TEST_F(DesktopCommandTest, FoldersTheCommandsMakeAreTheUsersAlone) {
+    const mode_t umaskBefore = ::umask(022);
+    struct Case {
+        const char* label;
+        const char* dataHome;  // XDG_DATA_HOME below the case's folder; null: unset
+        std::map<QString, unsigned> existing;  // below the case's folder, with their modes
+    };
+    const std::vector<Case> cases = {
+        {"the data folder made", "data", {{"home", 0755}}},
+        {"the folders above it made too", "new/data", {{"home", 0755}}},
+        {"the data folder there", "data", {{"home", 0755}, {"data", 0755}}},
+        {"applications and icons there", "data",
+         {{"home", 0755}, {"data", 0750}, {"data/applications", 0755}, {"data/icons", 0711}}},
+        {"under the home", nullptr, {{"home", 0755}}},
+        {"under the home, its .local there", nullptr, {{"home", 0755}, {"home/.local", 0755}}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.label);
+        const QString base = root_.filePath(QString("case %1").arg(i));
+        for (const auto& [folder, mode] : c.existing) {
+            ASSERT_TRUE(QDir().mkpath(base + "/" + folder));
+            ASSERT_EQ(::chmod(QFile::encodeName(base + "/" + folder).constData(), mode), 0);
+        }
+        qputenv("HOME", QFile::encodeName(base + "/home"));
+        if (c.dataHome)
+            qputenv("XDG_DATA_HOME", QFile::encodeName(base + "/" + c.dataHome));
+        else
+            qunsetenv("XDG_DATA_HOME");
+        for (const Command& command : Commands()) {
+            SCOPED_TRACE(command.label);
+            ASSERT_NO_THROW(command.run());
+        }
+        std::map<QString, unsigned> modes;
+        QDirIterator folders(base, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (folders.hasNext()) {
+            const QString folder = folders.next();
+            modes[folder.mid(base.size() + 1)] = Mode(folder);
+        }
+        const QString data = c.dataHome ? QString(c.dataHome) : "home/.local/share";
+        for (const QString& made : {data + "/applications", data + "/icons/hicolor/64x64/apps"})
+            ASSERT_EQ(modes.count(made), 1u) << S(made);
+        for (const auto& [folder, mode] : modes) {
+            const auto there = c.existing.find(folder);
+            EXPECT_EQ(mode, there == c.existing.end() ? 0700u : there->second) << S(folder);
+        }
+    }
+    ::umask(umaskBefore);
 }
 
 // The texts, the folder and the icon are the caller's: nothing of the

@@ -1,8 +1,10 @@
 // The error display, the shared warning box and the question dialog.
 #include <QApplication>
 #include <QLabel>
-#include <QTextDocument>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,22 +81,26 @@ TEST(ErrorDisplay, TheWholeMessageIsShownPastANul) {
 }
 
 // Every box shows its text as plain text, whatever markup it holds.
+// The three boxes, each showing a given text.
+const struct {
+    const char* label;
+    std::function<void(const QString&)> show;
+    bool fullStop;  // the error box ends the message with one
+} kBoxes[] = {
+    {"error box", [](const QString& text) { platform::Dispatch([&] { throw calc::Error(text.toStdString()); }); },
+     true},
+    {"warning box",
+     [](const QString& text) { platform::TBUMessageBox("BUMessageBox1", text, "title", nullptr).execute(); }, false},
+    {"question",
+     [](const QString& text) { platform::PromptDialog(text, platform::DialogType::Error, QMessageBox::Yes); }, false},
+};
+
+// What a box shows for a text.
+QString Shown(const QString& text, bool fullStop) { return fullStop ? platform::WithFullStop(text) : text; }
+
 TEST(Boxes, ShowMarkupAsText) {
     const QString texts[] = {"<h1>12</h1>", "1<br>2", "<a href=\"https://example.org/\">1</a>", "<b>x</b> &amp;"};
-    const struct {
-        const char* label;
-        std::function<void(const QString&)> show;
-        QString shownFor;  // %1 is the text
-    } boxes[] = {
-        {"error box", [](const QString& text) { platform::Dispatch([&] { throw calc::Error(text.toStdString()); }); },
-         "%1."},
-        {"warning box",
-         [](const QString& text) { platform::TBUMessageBox("BUMessageBox1", text, "title", nullptr).execute(); }, "%1"},
-        {"question",
-         [](const QString& text) { platform::PromptDialog(text, platform::DialogType::Error, QMessageBox::Yes); },
-         "%1"},
-    };
-    for (const auto& box : boxes) {
+    for (const auto& box : kBoxes) {
         for (const QString& text : texts) {
             SCOPED_TRACE(std::string(box.label) + ": " + text.toStdString());
             QString document;
@@ -109,7 +115,7 @@ TEST(Boxes, ShowMarkupAsText) {
             box.show(text);
             ASSERT_EQ(ModalGuard::instance().take().size(), 1u);
             EXPECT_EQ(format, Qt::PlainText);
-            EXPECT_EQ(document.toStdString(), box.shownFor.arg(text).toStdString());
+            EXPECT_EQ(document.toStdString(), Shown(text, box.fullStop).toStdString());
         }
     }
 }
@@ -150,6 +156,52 @@ TEST(Boxes, AreWideEnoughForTheirTitle) {
         ASSERT_EQ(ModalGuard::instance().take().size(), 1u);
         EXPECT_GE(width, std::min(needed, screen.width() - (frame.width() - width)));
         EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+}
+
+// Every box shows a short text in its label, as QMessageBox lays it out, and a
+// long one in a view in its place that scrolls within two thirds of the screen;
+// either way the box's text is the message as it stands. (Without the main
+// window, the frame a box will get is unknown until it shows: its size is
+// checked without it.)
+TEST(Boxes, HoldLongTextsWithinTwoThirdsOfTheScreen) {
+    const struct {
+        const char* label;
+        QString text;
+        bool long_;
+    } texts[] = {
+        {"short", QString::fromUtf8("Нет данных для расчета."), false},
+        {"one long run", QString(50000, u'1'), true},
+        {"many short lines", QString("line\n").repeated(200), true},
+    };
+    for (const auto& box : kBoxes) {
+        for (const auto& text : texts) {
+            SCOPED_TRACE(std::string(box.label) + ", " + text.label);
+            QString shown;
+            bool labelShown = false, viewShown = false, scrolls = false;
+            QRect frame, screen;
+            QSize size;
+            ModalGuard::instance().expect({ModalAnswer::Enter, {}, [&](QWidget* w) {
+                                               shown = qobject_cast<QMessageBox*>(w)->text();
+                                               size = w->size();
+                                               labelShown = w->findChild<QLabel*>("qt_msgbox_label")->isVisible();
+                                               if (auto* view = w->findChild<QPlainTextEdit*>()) {
+                                                   viewShown = view->isVisible();
+                                                   scrolls = view->verticalScrollBar()->maximum() > 0;
+                                               }
+                                               frame = w->frameGeometry();
+                                               screen = w->screen()->availableGeometry();
+                                           }});
+            box.show(text.text);
+            ASSERT_EQ(ModalGuard::instance().take().size(), 1u);
+            EXPECT_TRUE(shown == Shown(text.text, box.fullStop)) << "the box's text differs from the message";
+            EXPECT_EQ(labelShown, !text.long_);
+            EXPECT_EQ(viewShown, text.long_);
+            EXPECT_EQ(scrolls, text.long_);
+            EXPECT_TRUE(screen.contains(frame));
+            EXPECT_LE(size.height(), screen.height() * 2 / 3 + 1);
+            EXPECT_LE(size.width(), screen.width() * 2 / 3 + 1);
+        }
     }
 }
 

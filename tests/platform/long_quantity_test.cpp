@@ -49,8 +49,8 @@ TEST_F(LongQuantity, ALongInvalidQuantityIsRefusedWithTheWholeText) {
         ui->click("Button63");
         const auto seen = ui->boxes();
         ASSERT_EQ(seen.size(), 1u);
-        // The box may break the quoted run anywhere with zero-width spaces to fit it.
-        EXPECT_EQ(QString(seen[0].text).remove(QChar(0x200B)), "'" + pasted + "' is not a valid floating point value.");
+        EXPECT_TRUE(seen[0].text == "'" + pasted + "' is not a valid floating point value.")
+            << "the box shows " << seen[0].text.size() << " characters";
         EXPECT_EQ(ui->text("Edit63"), "16,84");
     }
 }

@@ -2,17 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "app/startup.h"
+#include "calc/errors.h"
+#include "platform/dialogs.h"
+#include "platform/dispatch.h"
 #include "pipes/seamless/Error.h"
 
 namespace test {
@@ -87,14 +93,46 @@ bool Moves() {
     return true;
 }
 
+// Prints where the modal box that `open` shows is once settled, then closes it.
+bool PrintModal(const char* name, const std::function<void()>& open) {
+    bool printed = false;
+    QTimer::singleShot(0, [&] {  // within the box's own modal loop
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (Shown(name, box)) {
+            Print(name, box);
+            printed = true;
+        }
+        box->done(QMessageBox::Ok);
+    });
+    open();
+    if (!printed) std::fprintf(stderr, "%s was not shown\n", name);
+    return printed;
+}
+
+bool Boxes() {
+    MoveBy("main-moved", Form5, {-250, 90});
+    const auto warning = [] { Form5->BUMessageBox1->execute(); };
+    if (!PrintModal("warning", warning) ||
+        !PrintModal("error", [] { platform::Dispatch([] { throw calc::ConvertError("x"); }); }) ||
+        !PrintModal("question", [] {
+            platform::PromptDialog(QString::fromUtf8("У Вас не сделан выбор!"), platform::DialogType::Error,
+                                   QMessageBox::Yes);
+        }))
+        return false;
+    Form5->findChild<QAction*>(QStringLiteral("N5"))->trigger();  // always on top
+    return Shown("main-on-top", Form5) && PrintModal("warning-on-top", warning);
+}
+
 }  // namespace
 
 int ReportWindows(int argc, char** argv) {
     const bool moves = argc > 2 && std::strcmp(argv[2], "moves") == 0;
+    const bool boxes = argc > 2 && std::strcmp(argv[2], "boxes") == 0;
     QApplication application(argc, argv);
     app::InitApplication();
     app::CreateWindows();
-    const bool done = ShowAndPrint("main", Form5) && (moves ? Moves() : Openings());
+    const bool done = ShowAndPrint("main", Form5) && (moves ? Moves() : boxes ? Boxes() : Openings());
     app::DestroyWindows();
     return done ? 0 : 3;
 }
@@ -108,6 +146,7 @@ std::map<QString, Placement> RunWindowReport(const QStringList& environment, con
     QStringList args = wrapper;
     args << QCoreApplication::applicationFilePath() << QString::fromLatin1(kReportWindowsFlag);
     if (scenario == WindowScenario::Moves) args << QStringLiteral("moves");
+    if (scenario == WindowScenario::Boxes) args << QStringLiteral("boxes");
     child.start(args.takeFirst(), args);
     std::map<QString, Placement> out;
     if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {

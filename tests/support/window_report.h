@@ -20,6 +20,11 @@ enum class WindowScenario {
     // "tolerance-moved", "tolerance-again"; then moves the main window and turns
     // always-on-top on and off: "main-moved", "main-on-top", "main-off-top".
     Moves,
+    // Moves the main window off the screen's centre ("main-moved"), then opens the
+    // shared warning box, the error box and the question: "warning", "error",
+    // "question"; and the warning box again with the main window always on top:
+    // "warning-on-top".
+    Boxes,
 };
 
 // The child's side: shows the windows and prints one line per placement.

@@ -31,7 +31,9 @@ constexpr std::array<Deviations, 3> kDeviations = {{
 // Centred only the first time: later openings find it where it was left.
 TForm1::TForm1(QWidget* owner)
     : TFormDialog(owner, QStringLiteral("Form1"), QStringLiteral("Отклонения"), QSize(kClientWidth, kClientHeight),
-                  platform::CentredAt::FirstOpening) {}
+                  platform::CentredAt::FirstOpening) {
+    markFocusWhenAKeyOpens();
+}
 
 void TForm1::build() {
     Label2 = new platform::TLabel(QStringLiteral("Label2"), QStringLiteral("Наружний диаметр, мм."), this);

@@ -16,9 +16,7 @@ using platform::U;
 
 constexpr pages::Place kPlaces[] = {
     {"RadioGroup34", {16, 16, 321, 89}},
-    // In the mode group's frame right of its items and halfway down the frame,
-    // whose caption takes more room than this place leaves it.
-    pages::Middle("Button77", "RadioGroup34", {248, 32, 75, 25}),
+    {"Button77", {248, 32, 75, 25}},
     {"Label194", {24, 112, 0, 0}},
     {"ComboBox44", {24, 128, 97, 21}},
     {"Label195", {128, 136, 0, 0}},
