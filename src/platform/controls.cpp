@@ -94,17 +94,19 @@ void TLineEdit::pasteClipboard() {
     if (!isReadOnly() && !pasteText(QGuiApplication::clipboard()->text())) QLineEdit::paste();
 }
 
-void TLineEdit::undoStep() {
-    history_->step([this] { undo(); });
-}
+void TLineEdit::undoStep() { history_->undo(); }
 
-void TLineEdit::redoStep() {
-    history_->step([this] { redo(); });
+void TLineEdit::redoStep() { history_->redo(); }
+
+void TLineEdit::replaceSelection(const QString& by) {
+    const int start = selectionStart();
+    history_->editWithout(QString(text()).replace(start, selectionLength(), by), start + static_cast<int>(by.size()));
 }
 
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        history_->step([this, event] { QLineEdit::keyPressEvent(event); });
+        if (!isReadOnly()) event->matches(QKeySequence::Undo) ? history_->undo() : history_->redo();
+        event->accept();
         return;
     }
     if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
@@ -115,9 +117,15 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-    } else if (!isReadOnly() && hasSelectedText() && ReplacesSelection(event)) {
-        // Qt makes the edit even where no history could keep it, on one started afresh.
-        history_->makeRoom(selectionLength(), event->text().size());
+    } else if (!isReadOnly() && hasSelectedText() && ReplacesSelection(event) &&
+               !history_->makeRoom(selectionLength(), event->text().size())) {
+        // Too large for Qt's history: the field's own step.
+        if (event->matches(QKeySequence::Cut)) copy();
+        const bool removes = event->matches(QKeySequence::Cut) || event->key() == Qt::Key_Backspace ||
+                             event->key() == Qt::Key_Delete;
+        replaceSelection(removes ? QString() : event->text());
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -136,12 +144,15 @@ void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     // The menu's Undo, Redo and Paste do what their keys do.
     for (QAction* action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
             connect(action, &QAction::triggered, this, &TLineEdit::pasteClipboard);
-        else if (disconnect(action, SIGNAL(triggered()), this, SLOT(undo())))
+        } else if (disconnect(action, SIGNAL(triggered()), this, SLOT(undo()))) {
             connect(action, &QAction::triggered, this, &TLineEdit::undoStep);
-        else if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo())))
+            action->setEnabled(!isReadOnly() && history_->canUndo());
+        } else if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo()))) {
             connect(action, &QAction::triggered, this, &TLineEdit::redoStep);
+            action->setEnabled(!isReadOnly() && history_->canRedo());
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -150,7 +161,14 @@ void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 void TLineEdit::dropEvent(QDropEvent* event) {
     const QString dropped = event->mimeData()->text();
     const QString line = FirstLine(dropped);
-    if (!isReadOnly() && !dropped.isNull()) history_->makeRoom(0, line.size());
+    // A text dragged in from elsewhere too large for Qt's history is the field's
+    // own step; one moved within the field is Qt's to move.
+    if (!isReadOnly() && !dropped.isNull() && !history_->makeRoom(0, line.size()) && event->source() != this) {
+        const int at = cursorPositionAt(event->position().toPoint());
+        history_->editWithout(QString(text()).insert(at, line), at + static_cast<int>(line.size()));
+        event->acceptProposedAction();
+        return;
+    }
     if (isReadOnly() || line.size() == dropped.size()) {
         QLineEdit::dropEvent(event);
         return;

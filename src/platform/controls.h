@@ -55,6 +55,8 @@ private:
     // just that, and is left to it.
     bool pasteText(const QString& text);
     void pasteClipboard();
+    // Replaces the selection as the user's edit, as the field's own undo step.
+    void replaceSelection(const QString& by);
     void undoStep();
     void redoStep();
     EditHistory* history_;

@@ -63,20 +63,28 @@ bool EditHistory::makeRoom(qsizetype removed, qsizetype inserted) {
     // A clearing still queued would take this edit with it.
     if (pending_) clear();
     const qsizetype size = removed + inserted + kEntriesOfAnEdit;
-    if (size >= kUndoCharacters) {
-        clear();
-        return false;
-    }
+    if (size >= kUndoCharacters) return false;
     if (edits_ + 1 >= kUndoEdits || characters_ + size >= kUndoCharacters) clear();
     return true;
 }
 
 void EditHistory::editWithout(const QString& text, int cursor) {
+    const int at = edit_->cursorPosition();
+    const int start = edit_->hasSelectedText() ? edit_->selectionStart() : at;
+    const int end = start + static_cast<int>(edit_->selectionLength());
+    Step step{edit_->text(), at == start ? end : start, at, text, cursor};
+    clear();
+    set(text, cursor, cursor);
+    own_ = std::move(step);
+}
+
+void EditHistory::set(const QString& text, int anchor, int cursor) {
     writing_ = true;
     {
         const QSignalBlocker block(edit_);
         edit_->QLineEdit::setText(text);
-        edit_->setCursorPosition(cursor);
+        if (anchor == cursor) edit_->setCursorPosition(cursor);
+        else edit_->setSelection(anchor, cursor - anchor);
         edit_->setModified(true);
     }
     edits_ = 0;
@@ -85,6 +93,30 @@ void EditHistory::editWithout(const QString& text, int cursor) {
     emit edit_->textEdited(text);
     emit edit_->textChanged(text);
     writing_ = false;
+}
+
+// The field's own step lies behind everything in Qt's history: it is undone
+// once that is, and done again before it.
+bool EditHistory::canUndo() const {
+    return edit_->isUndoAvailable() || (own_ && !own_->undone && edit_->text() == own_->after);
+}
+
+bool EditHistory::canRedo() const {
+    return edit_->isRedoAvailable() || (own_ && own_->undone && edit_->text() == own_->before);
+}
+
+void EditHistory::undo() {
+    if (edit_->isUndoAvailable()) return step([this] { edit_->undo(); });
+    if (!canUndo()) return;
+    own_->undone = true;
+    set(own_->before, own_->anchorBefore, own_->cursorBefore);
+}
+
+void EditHistory::redo() {
+    if (edit_->isRedoAvailable()) return step([this] { edit_->redo(); });
+    if (!canRedo()) return;
+    own_->undone = false;
+    set(own_->after, own_->cursorAfter, own_->cursorAfter);
 }
 
 void EditHistory::step(const std::function<void()>& undoOrRedo) {
@@ -97,12 +129,15 @@ void EditHistory::clear() {
     edits_ = 0;
     characters_ = 0;
     pending_ = false;
+    own_.reset();
     if (edit_->isUndoAvailable() || edit_->isRedoAvailable()) ClearHistory(edit_);
 }
 
 void EditHistory::edited(const QString& text) {
     toldEdit_ = true;
     if (writing_ || stepping_) return;
+    // An edit after the own step was undone leaves nothing to do again.
+    if (own_ && own_->undone) own_.reset();
     characters_ += EditSize(text_, text, selected_);
     if (++edits_ < kUndoEdits && characters_ < kUndoCharacters) return;
     edits_ = 0;
@@ -115,6 +150,7 @@ void EditHistory::edited(const QString& text) {
         [this] {
             if (!pending_) return;
             pending_ = false;
+            own_.reset();
             ClearHistory(edit_);
         },
         Qt::QueuedConnection);
@@ -126,6 +162,7 @@ void EditHistory::changed(const QString& text) {
     if (!toldEdit_ && !writing_ && !edit_->isUndoAvailable()) {
         edits_ = 0;
         characters_ = 0;
+        own_.reset();
     }
     toldEdit_ = false;
 }

@@ -120,7 +120,6 @@ TEST_F(LongUse, ALongPasteCanBeUndoneAndTheHistoryStartsAfreshKeepingTheField) {
     EXPECT_EQ(edit->text(), start);
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(edit->text(), LongText(1));
-    ASSERT_TRUE(edit->isUndoAvailable());
 
     // The second long paste, over the end of the text selected from the right,
     // would go beyond the bound: the history starts afresh before it, keeping
@@ -132,11 +131,11 @@ TEST_F(LongUse, ALongPasteCanBeUndoneAndTheHistoryStartsAfreshKeepingTheField) {
     QApplication::processEvents();
     const QString pasted = LongText(1).chopped(3) + LongText(2);
     EXPECT_EQ(edit->text(), pasted);
-    ASSERT_TRUE(edit->isUndoAvailable());
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), LongText(1));
     EXPECT_EQ(edit->selectedText(), LongText(1).right(3));
-    EXPECT_FALSE(edit->isUndoAvailable()) << "the first paste went with the history before";
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), LongText(1)) << "the first paste went with the history before";
 
     // The last edit of a round is typed; before the history is cleared, the
     // end of the text is selected from the right.

@@ -1,11 +1,13 @@
 // The bounded undo history of a one-line box: Qt keeps the room its history
 // once took for as long as the box lives, so an edit must find its room
-// before it is made. What the box keeps once written anew, and that undo still
-// works where the history has room.
+// before it is made, and an edit too large for it is a step of the box's own.
+// What the box keeps once written anew, and that undo works either way.
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <cstddef>
@@ -14,6 +16,7 @@
 
 #include "platform/controls.h"
 #include "platform/edithistory.h"
+#include "support/events.h"
 #include "support/heap.h"
 
 namespace {
@@ -43,6 +46,25 @@ protected:
             QTest::sendKeyEvent(QTest::Click, field.get(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
     void undo() { QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier); }
+    // The action of the box's context menu, opened by a right click; it stays open.
+    QAction* menuAction(const QString& caption) {
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          field->mapTo(&window, field->rect().center()));
+        EXPECT_TRUE(test::waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(caption)) {
+                menu->close();
+                return action;
+            }
+        ADD_FAILURE() << "no " << caption.toStdString() << " in the menu";
+        return new QAction(menu);
+    }
+    void clickMenu(const QString& caption) {
+        QAction* action = menuAction(caption);
+        ASSERT_TRUE(action->isEnabled()) << caption.toStdString();
+        action->trigger();
+    }
 
     QWidget window;
     std::unique_ptr<platform::TEdit> field;
@@ -51,9 +73,9 @@ protected:
 QString Digits(qsizetype length) { return QString(length - 1, u'0') + u'7'; }
 
 // Qt's history takes 16 bytes a character and keeps that room when cleared.
-// Made without bounds, each of these would leave 4 MiB behind; bounded, no
-// more than the bound's 1 MiB.
-TEST_F(EditHistoryTest, LongPastesLeaveNoMoreThanTheBoundBehindOnceWrittenAnew) {
+// Made in it, each of these would leave 1 to 4 MiB behind; as the box's own
+// steps they leave nothing once the box is written anew.
+TEST_F(EditHistoryTest, LongPastesLeaveNothingBehindOnceWrittenAnew) {
     const struct {
         const char* label;
         qsizetype length;
@@ -73,7 +95,7 @@ TEST_F(EditHistoryTest, LongPastesLeaveNoMoreThanTheBoundBehindOnceWrittenAnew) 
         field->write("1");
         QApplication::processEvents();
         const std::size_t after = test::HeapInUse();
-        EXPECT_LT(static_cast<long long>(after) - static_cast<long long>(before), 2 * 1024 * 1024)
+        EXPECT_LT(static_cast<long long>(after) - static_cast<long long>(before), 256 * 1024)
             << "heap in use went from " << before << " to " << after << " bytes";
     }
 }
@@ -117,9 +139,12 @@ TEST_F(EditHistoryTest, APasteTooLongForTheHistoryIsMadeWithoutIt) {
 }
 
 // An edit over a long selection that the history has no room left for starts
-// it afresh first, so that the edit itself can still be undone.
+// it afresh first, and one too long for it is the box's own step: either way
+// the edit itself can be undone, the selection coming back with the text.
 TEST_F(EditHistoryTest, AKeyOverALongSelectionCanBeUndone) {
-    const QString pasted = Digits(platform::kUndoCharacters * 2 / 3);
+    for (const qsizetype length : {platform::kUndoCharacters * 2 / 3, platform::kUndoCharacters * 3}) {
+    SCOPED_TRACE(length);
+    const QString pasted = Digits(length);
     const struct {
         const char* label;
         Qt::Key key;
@@ -142,7 +167,54 @@ TEST_F(EditHistoryTest, AKeyOverALongSelectionCanBeUndone) {
         EXPECT_EQ(field->text(), k.left);
         undo();
         EXPECT_EQ(field->text(), pasted);
+        EXPECT_EQ(field->selectedText(), pasted);
     }
+    }
+}
+
+// The box's own step is undone after the edits Qt's history holds after it,
+// done again before them, and goes with a write by the program; the context
+// menu's Undo and Redo follow it.
+TEST_F(EditHistoryTest, TheBoxesOwnStepIsUndoneAndDoneAgainInItsPlace) {
+    const QString pasted = Digits(platform::kUndoCharacters * 2);
+    auto redo = [this] { QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+    paste(pasted);
+    type("56");
+    ASSERT_EQ(field->text(), pasted + "56");
+    undo();
+    EXPECT_EQ(field->text(), pasted);
+    undo();
+    EXPECT_EQ(field->text(), "1");
+    EXPECT_EQ(field->selectedText(), "1") << "the selection the paste replaced";
+    undo();
+    EXPECT_EQ(field->text(), "1");
+    redo();
+    EXPECT_EQ(field->text(), pasted);
+    EXPECT_EQ(field->cursorPosition(), pasted.size());
+    // An edit after an undone step leaves nothing to do again.
+    undo();
+    type("9");
+    redo();
+    EXPECT_EQ(field->text(), "9");
+    // Written by the program, the box has nothing to undo.
+    paste(pasted);
+    field->write("3");
+    undo();
+    EXPECT_EQ(field->text(), "3");
+    EXPECT_FALSE(menuAction(QLineEdit::tr("&Undo"))->isEnabled());
+    // The menu's Undo and Redo, after a long text dragged in from elsewhere.
+    QMimeData data;
+    data.setText(pasted);
+    const QPoint at = field->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field.get(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field.get(), &drop);
+    ASSERT_EQ(field->text().size(), pasted.size() + 1);
+    clickMenu(QLineEdit::tr("&Undo"));
+    EXPECT_EQ(field->text(), "3");
+    clickMenu(QLineEdit::tr("&Redo"));
+    EXPECT_EQ(field->text().size(), pasted.size() + 1);
 }
 
 // What keeps its room: steps through the history add nothing to it, a write by
