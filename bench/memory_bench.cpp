@@ -346,6 +346,7 @@ constexpr int kWarmUpEvents = 2000;
 struct Program {
     Program() {
         app::CreateWindows();
+        Form5->separator->set(U',');
         Form5->show();
         WaitFor([] { return Form5->isVisible(); });
     }
@@ -460,7 +461,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     app::InitApplication();
-    platform::SetDecimalSeparator(U',');
 
     if (Flag(argc, argv, "--pastes")) {
         auto* program = new Program;

@@ -19,7 +19,6 @@
 #include "calc/quantity.h"
 #include "platform/controls.h"
 #include "platform/pageframe.h"
-#include "platform/locale.h"
 
 namespace {
 
@@ -256,7 +255,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     app::InitApplication();
-    platform::SetDecimalSeparator(U',');
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,10 +9,12 @@
 #include "app/pagelist.h"
 #include "app/shortcuts.h"
 #include "app/startup.h"
+#include "pipes/seamless/Error.h"
 #include "platform/buttonbar.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
 #include "platform/hotlink.h"
+#include "platform/locale.h"
 #include "platform/menustyle.h"
 #include "platform/pageframe.h"
 #include "platform/picture.h"
@@ -49,6 +51,7 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(platform::LoadIcon(QStringLiteral(":/src/app/pictures/icon.png")));
     platform::SetDialogOwner(this);
     platform::TextOnlyMessageButtons(this);
+    separator = new platform::Separator(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -109,7 +112,12 @@ platform::TabcPage* TForm5::page(const QString& name) {
 platform::TabcPage* TForm5::pageAt(std::size_t link) {
     if (link >= pages_.size()) return nullptr;
     if (!pages_[link] && app::kPageLinks[link].description) {
-        pages_[link] = app::kPageLinks[link].description->make(pages::Shell{StatusBar1, BUMessageBox1, Form1});
+        pages_[link] = app::kPageLinks[link].description->make({
+            .status = StatusBar1,
+            .warning = BUMessageBox1,
+            .showTolerances = [] { Form1->ShowDialogModal(); },
+            .separator = separator,
+        });
         abcAnimationFrame1->addPage(pages_[link]);
     }
     return pages_[link];

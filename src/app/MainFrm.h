@@ -13,6 +13,7 @@ class QMenu;
 namespace platform {
 class TabcAnimationFrame;
 class TabcButtonBar;
+class Separator;
 class TabcPage;
 class TBUHotLink;
 class TBUMessageBox;
@@ -48,6 +49,8 @@ public:
     QAction* N7 = nullptr;
     QAction* N15 = nullptr;
     QAction* N16 = nullptr;
+    // The decimal separator the pages read and write numbers with, the system's.
+    platform::Separator* separator = nullptr;
 
     // The page of that name, or nullptr. A product page is made when it is first
     // asked for, here or by its link, and built when it is first shown: building

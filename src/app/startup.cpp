@@ -23,7 +23,6 @@ constexpr int kProgramPixels = 11;  // Tahoma 8 pt
 void InitApplication() {
     // Qt switched LC_NUMERIC to the user's locale; numbers are ours to read and write.
     std::setlocale(LC_NUMERIC, "C");
-    platform::FollowSystemDecimalSeparator();
     platform::TranslateQt();
     QApplication::setFont(ProgramFont());
 }

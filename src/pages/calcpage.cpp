@@ -75,6 +75,8 @@ TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, PageShape shape)
 
 QString TCalcPage::statusTitle() const { return U(page_.statusTitle); }
 
+char32_t TCalcPage::separator() const { return shell_.separator ? shell_.separator->value() : U'.'; }
+
 calc::TCalcMode TCalcPage::mode() const {
     return mode_ ? static_cast<calc::TCalcMode>(mode_->itemIndex()) : calc::TCalcMode::cmMassByQuantity;
 }
@@ -222,7 +224,7 @@ void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
         if (!row) return;
         // Parsed only here: with nothing chosen even a bad quantity raises no error.
         const std::string text =
-            calc::Calculate(quantity_->text().toStdString(), row->constant(mode()), platform::DecimalSeparator());
+            calc::Calculate(quantity_->text().toStdString(), row->constant(mode()), separator());
         result_->write(QString::fromStdString(text));
         return;
     }

@@ -6,15 +6,15 @@
 #include <QRect>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 
 #include "calc/tables.h"
 #include "platform/controls.h"
 #include "platform/pageframe.h"
 
-class TForm1;
-
 namespace platform {
+class Separator;
 class TStatusBar;
 class TBUMessageBox;
 }  // namespace platform
@@ -25,7 +25,9 @@ namespace pages {
 struct Shell {
     platform::TStatusBar* status = nullptr;
     platform::TBUMessageBox* warning = nullptr;
-    TForm1* tolerances = nullptr;  // the tolerance dialog, for the page that opens it
+    std::function<void()> showTolerances = {};  // opens the tolerance dialog, for the page that has a button for it
+    // The decimal separator the application follows; nullptr: the point.
+    const platform::Separator* separator = nullptr;
 };
 
 // The captions of the quantity and result labels for one mode.
@@ -178,6 +180,7 @@ protected:
     // then show the warning box if the page has one for this.
     void NoFirstKeyChosen(platform::TComboBox* second, ListReset reset, bool warns);
     void build() override;
+    char32_t separator() const;
     // Controls that head the page and its tab order, made before the page roles.
     virtual void buildLeading() {}
     virtual void buildLists() = 0;

@@ -9,39 +9,19 @@
 
 namespace platform {
 
-namespace {
-
-char32_t gSeparator = U',';
-
-void ReadSeparator() {
-    const QList<uint> point = QLocale::system().decimalPoint().toUcs4();
-    SetDecimalSeparator(point.isEmpty() ? U'.' : static_cast<char32_t>(point.front()));
+Separator::Separator(QObject* parent) : QObject(parent) {
+    read();
+    if (qApp) qApp->installEventFilter(this);
 }
 
-class LocaleWatcher : public QObject {
-public:
-    using QObject::QObject;
+bool Separator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LocaleChange && watched == qApp) read();
+    return false;
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::LocaleChange && watched == qApp) ReadSeparator();
-        return false;
-    }
-};
-
-}  // namespace
-
-char32_t DecimalSeparator() { return gSeparator; }
-
-void SetDecimalSeparator(char32_t separator) { gSeparator = separator; }
-
-void FollowSystemDecimalSeparator() {
-    ReadSeparator();
-    static LocaleWatcher* watcher = nullptr;
-    if (!watcher && qApp) {
-        watcher = new LocaleWatcher(qApp);
-        qApp->installEventFilter(watcher);
-    }
+void Separator::read() {
+    const QList<uint> point = QLocale::system().decimalPoint().toUcs4();
+    value_ = point.isEmpty() ? U'.' : static_cast<char32_t>(point.front());
 }
 
 QTranslator* TranslateQt() { return TranslateQt(QLocale::system()); }

@@ -10,7 +10,6 @@
 
 #include "calc/quantity.h"
 #include "platform/dialogs.h"
-#include "platform/locale.h"
 #include "platform/text.h"
 #include "stock/tinplate_tables.h"
 
@@ -107,7 +106,7 @@ private:
         const calc::TMassRow* row = calc::RowAt(kTinPlateAreas, first_->itemIndex());
         if (!row) return area_->write(U(page_.noSelectionText));
         area_->write(QString::fromStdString(
-            calc::Calculate(quantity_->text().toStdString(), row->perUnit, platform::DecimalSeparator())));
+            calc::Calculate(quantity_->text().toStdString(), row->perUnit, separator())));
     }
 
     void Button51Click() {

@@ -50,7 +50,7 @@ pages::OneKeyDecl OneKey(pages::ListReset clear, pages::ListChange change = page
 // The page in a window of its own, driven through real events.
 class PageModel : public ::testing::Test {
 protected:
-    void SetUp() override { platform::SetDecimalSeparator(U','); }
+    void SetUp() override { separator.set(U','); }
     void TearDown() override {
         ui.reset();
         window.reset();
@@ -61,7 +61,7 @@ protected:
     void show(const Decl& decl) {
         window = std::make_unique<QWidget>();
         window->resize(353, 377);
-        auto* page = new Page(decl, pages::Shell{});
+        auto* page = new Page(decl, pages::Shell{.separator = &separator});
         page->setParent(window.get());
         page->resize(353, 377);
         page->ensureBuilt();
@@ -77,9 +77,29 @@ protected:
         return ui->text("Result1");
     }
 
+    platform::Separator separator;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<test::Driver> ui;
 };
+
+// Quantities are read and results written with the separator the page is given,
+// as it stands at each Calculate: a locale change reaches a page already built.
+TEST_F(PageModel, CalculateFollowsTheSeparatorItIsGiven) {
+    const pages::OneKeyDecl decl = OneKey(pages::NoReset);
+    show<pages::OneKeyPage>(decl);
+    ui->pick("List1", U("A"));
+    ui->choose("Mode1", 1);
+    for (const char* point : {",", "."}) {
+        SCOPED_TRACE(point);
+        separator.set(U(point).front().unicode());
+        EXPECT_EQ(calculate((std::string("5") + point + "5").c_str()), U("2") + U(point) + U("75"));
+    }
+    const char32_t system = platform::Separator().value();
+    separator.set(system == U',' ? U'.' : U',');
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(calculate("3"), U("1") + QString::fromUcs4(&system, 1) + U("5"));
+}
 
 // The captions follow the mode each time, however often it switches: they are
 // set from the mode, not exchanged.

@@ -31,17 +31,18 @@ bool RussianSystem() { return QLocale::system().name().startsWith(QLatin1String(
 
 TEST(SystemLocale, CommaComesFromTheSystem) {
     if (!RussianSystem()) GTEST_SKIP() << "system locale is " << QLocale::system().name().toStdString();
-    platform::SetDecimalSeparator(U'.');
-    platform::FollowSystemDecimalSeparator();
-    EXPECT_EQ(platform::DecimalSeparator(), U',');
+    const platform::Separator separator;
+    EXPECT_EQ(separator.value(), U',');
 }
 
 class SystemLocaleWindow : public test::MainWindowTest {};
 
 TEST_F(SystemLocaleWindow, RailCalculationReadsAndWritesTheSystemComma) {
     if (!RussianSystem()) GTEST_SKIP() << "system locale is " << QLocale::system().name().toStdString();
-    platform::SetDecimalSeparator(U'.');
-    platform::FollowSystemDecimalSeparator();
+    // The window reads the system's again on a locale change.
+    form->separator->set(U'.');
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
     ui->openLink(QString::fromUtf8("Железнодорожный"));
     ui->pick("ComboBox40", QString::fromUtf8("Р-8"));
     ui->type("Edit62", "1,5");
@@ -56,12 +57,12 @@ TEST_F(SystemLocaleWindow, RailCalculationReadsAndWritesTheSystemComma) {
 }
 
 TEST(LocaleChange, SeparatorIsReadAgain) {
-    platform::FollowSystemDecimalSeparator();
-    const char32_t system = platform::DecimalSeparator();
-    platform::SetDecimalSeparator(system == U',' ? U'.' : U',');
+    platform::Separator separator;
+    const char32_t system = separator.value();
+    separator.set(system == U',' ? U'.' : U',');
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(platform::DecimalSeparator(), system);
+    EXPECT_EQ(separator.value(), system);
 }
 
 // What the field's right-click menu offers, its texts without their shortcuts.

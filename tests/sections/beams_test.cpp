@@ -118,7 +118,7 @@ TEST_P(BeamPageTest, ClearWritesNoSelectionTextAndKeepsTheChosenRow) {
     EXPECT_EQ(result(), "");
     ui->type(r.quantity, "2");
     calculate();
-    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(2 * p.table[2].perUnit, platform::DecimalSeparator())));
+    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(2 * p.table[2].perUnit, form->separator->value())));
 }
 
 TEST_P(BeamPageTest, ClearWithNothingSelectedSelectsNothing) {
@@ -142,7 +142,7 @@ TEST_P(BeamPageTest, ModeSwitchSetsCaptionsAndClears) {
     EXPECT_EQ(result(), "");
     // The row chosen before the switch still computes, now by mass.
     calculate();
-    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(p.table[0].perKg, platform::DecimalSeparator())));
+    EXPECT_EQ(result(), QString::fromStdString(calc::FormatResult(p.table[0].perKg, form->separator->value())));
     ui->choose(r.mode, 0);
     expectCaptions(0);
     EXPECT_EQ(result(), "");

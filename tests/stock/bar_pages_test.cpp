@@ -124,7 +124,7 @@ protected:
     // The row's constant for the mode, times one, as the result field shows it.
     QString expected(int index, int mode) const {
         const calc::TMassRow* row = calc::RowAt(p().table, index);
-        return QString::fromStdString(calc::FormatResult(row->constant(static_cast<calc::TCalcMode>(mode)), platform::DecimalSeparator()));
+        return QString::fromStdString(calc::FormatResult(row->constant(static_cast<calc::TCalcMode>(mode)), form->separator->value()));
     }
     // Picks the row, types the quantity and calculates.
     void compute(int index, const char* quantity) {

@@ -291,9 +291,9 @@ TEST_F(EveryRow, TinPlatePage) {
             get<platform::TEdit>(c.quantity)->write(QStringLiteral("1"));
             get<platform::TButton>(c.calculate)->click();
             EXPECT_EQ(get<platform::TEdit>("Edit51")->text().toStdString(),
-                      calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit, platform::DecimalSeparator()));
+                      calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit, form->separator->value()));
             EXPECT_EQ(get<platform::TEdit>(c.result)->text().toStdString(),
-                      calc::FormatResult(row.cells[t - 1].perUnit, platform::DecimalSeparator()));
+                      calc::FormatResult(row.cells[t - 1].perUnit, form->separator->value()));
         }
     }
 }

@@ -32,7 +32,7 @@ void EveryRow::checkTable(const PageRoles& c, calc::TMassTable table) {
             SCOPED_TRACE(c.page.toStdString() + " " + row.item + " mode " + std::to_string(m));
             pick(first, k);
             EXPECT_EQ(first->text().toStdString(), row.item);
-            EXPECT_EQ(calculate(c), calc::FormatResult(row.constant(static_cast<calc::TCalcMode>(m)), platform::DecimalSeparator()));
+            EXPECT_EQ(calculate(c), calc::FormatResult(row.constant(static_cast<calc::TCalcMode>(m)), form->separator->value()));
         }
     }
 }
@@ -53,7 +53,7 @@ void EveryRow::checkGrid(const PageRoles& c, calc::TMassGrid grid) {
                 SCOPED_TRACE(c.page.toStdString() + " " + row.item + " x " + cell.item + " mode " + std::to_string(m));
                 pick(second, t);
                 EXPECT_EQ(second->text().toStdString(), cell.item);
-                EXPECT_EQ(calculate(c), calc::FormatResult(cell.constant(static_cast<calc::TCalcMode>(m)), platform::DecimalSeparator()));
+                EXPECT_EQ(calculate(c), calc::FormatResult(cell.constant(static_cast<calc::TCalcMode>(m)), form->separator->value()));
             }
         }
     }

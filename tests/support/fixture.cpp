@@ -11,9 +11,9 @@
 namespace test {
 
 void MainWindowTest::SetUp() {
-    platform::SetDecimalSeparator(U',');
     app::CreateWindows();
     form = Form5;
+    form->separator->set(U',');
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     ui = std::make_unique<Driver>(form);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "pipes/seamless/Error.h"
 #include "pipes/seamless/seamless_table.h"
 #include "platform/text.h"
 
@@ -151,7 +150,7 @@ protected:
 private:
     // The tolerance dialog, modal; its result is of no use here.
     void Button77Click() {
-        if (shell_.tolerances) shell_.tolerances->ShowDialogModal();
+        if (shell_.showTolerances) shell_.showTolerances();
     }
 
     // The given box, widened about its centre wherever a note's second line needs more.

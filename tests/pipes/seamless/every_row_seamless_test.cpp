@@ -46,7 +46,7 @@ TEST_F(SeamlessRows, SeamlessPipes) {
                 pick(walls, j);
                 EXPECT_EQ(walls->text().toStdString(), wall.item);
                 if (wall.values) {
-                    EXPECT_EQ(calculate(c), calc::FormatResult(wall.values->constant(static_cast<calc::TCalcMode>(m)), platform::DecimalSeparator()));
+                    EXPECT_EQ(calculate(c), calc::FormatResult(wall.values->constant(static_cast<calc::TCalcMode>(m)), form->separator->value()));
                     ++computed;
                     continue;
                 }
