@@ -187,13 +187,8 @@ void TCalcPage::CaptionSwap() {
 }
 
 void TCalcPage::ModeSwitch() {
-    if (page_.modeSwitch == SwitchOrder::CaptionsFirst) {
-        CaptionSwap();
-        platform::FireClick(clear_);
-    } else {
-        platform::FireClick(clear_);
-        CaptionSwap();
-    }
+    platform::FireClick(clear_);
+    CaptionSwap();
 }
 
 void TCalcPage::ResetInputs() {
@@ -265,21 +260,8 @@ void OneKeyPage::Calculate() {
 }
 
 void OneKeyPage::Clear() {
-    switch (one_.clearOrder) {
-    case ClearOrder::ListQuantityResult:
-        ResetList(first_, one_.clearList);
-        ResetInputs();
-        return;
-    case ClearOrder::ListResultQuantity:
-        ResetList(first_, one_.clearList);
-        result_->write(QString());
-        quantity_->write(QStringLiteral("1"));
-        return;
-    case ClearOrder::QuantityResultList:
-        ResetInputs();
-        ResetList(first_, one_.clearList);
-        return;
-    }
+    ResetList(first_, one_.clearList);
+    ResetInputs();
 }
 
 // ---- Two keys

@@ -122,9 +122,6 @@ struct LabelDecl {
     Ink ink = Ink::Plain;
 };
 
-// The order in which a mode switch runs CaptionSwap and Clear (through its button).
-enum class SwitchOrder { ClearFirst, CaptionsFirst };
-
 struct PageDecl {
     const char* name;
     const char* statusTitle;
@@ -138,7 +135,6 @@ struct PageDecl {
     const char* noSelectionItem = "Не выбрано";  // item 0 of the first list
     const ModeCaptions* captions = &kLengthCaptions;
     const char* resultStartCaption = nullptr;  // the result caption at start, where it is not mode 0's
-    SwitchOrder modeSwitch = SwitchOrder::ClearFirst;
     std::span<const LabelDecl> labels = {};
     // Where the controls stand where the page roles' shared places do not suit;
     // read after the page's own controls are made. An unknown name is an error.
@@ -192,7 +188,7 @@ protected:
     platform::TLabel* label(const char* name) const;
     virtual void Calculate() = 0;
     virtual void Clear() = 0;
-    virtual void ModeSwitch();          // CaptionSwap and Clear, in the page's order
+    virtual void ModeSwitch();          // Clear, through its button, then CaptionSwap
     virtual QString statusTitle() const;
     void ResetList(platform::TComboBox* list, ListReset reset);
     calc::TCalcMode mode() const;
@@ -223,16 +219,12 @@ private:
 
 enum class ListChange { Nothing, ResetInputs, ClearResult };
 
-// The order of Clear's three resets: the list, the quantity to "1", the result emptied.
-enum class ClearOrder { ListQuantityResult, ListResultQuantity, QuantityResultList };
-
 struct OneKeyDecl {
     PageDecl page;
     calc::TMassTable table;
     Outcome missing;  // nothing selected, or an index beyond the table
     ListReset clearList;
     ListChange listChange = ListChange::Nothing;
-    ClearOrder clearOrder = ClearOrder::ListQuantityResult;
 };
 
 class OneKeyPage : public TCalcPage {

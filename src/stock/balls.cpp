@@ -10,8 +10,7 @@ constexpr pages::ModeCaptions kCountCaptions = {{
 }};
 
 // No list handler; "Нет выбора" whenever no diameter is chosen, and Clear writes
-// it into the list's text, keeping the selection, before it resets the result and
-// the quantity. A mode switch sets the captions before it clears.
+// it into the list's text, keeping the selection.
 const pages::OneKeyDecl kBallsPage = {
     .page =
         {
@@ -25,12 +24,10 @@ const pages::OneKeyDecl kBallsPage = {
             .clear = {"Button13", "&Очистить"},
             .noSelectionText = "Нет выбора",
             .captions = &kCountCaptions,
-            .modeSwitch = pages::SwitchOrder::CaptionsFirst,
         },
     .table = kBalls,
     .missing = pages::Outcome::NoSelection,
     .clearList = pages::TextReset("Нет выбора"),
-    .clearOrder = pages::ClearOrder::ListResultQuantity,
 };
 
 platform::TabcPage* MakeBallPage(pages::Shell shell) { return new pages::OneKeyPage(kBallsPage, shell); }

@@ -5,8 +5,8 @@ namespace stock {
 namespace {
 
 // Both pages: picking a size resets the quantity and the result, Clear resets
-// them too and then selects item 0, a mode switch clears before it sets the
-// captions, and with nothing selected Calculate keeps the result.
+// them too and selects item 0, and with nothing selected Calculate keeps the
+// result.
 const pages::OneKeyDecl kSquare = {
     .page =
         {
@@ -24,7 +24,6 @@ const pages::OneKeyDecl kSquare = {
     .missing = pages::Outcome::Nothing,
     .clearList = pages::IndexReset,
     .listChange = pages::ListChange::ResetInputs,
-    .clearOrder = pages::ClearOrder::QuantityResultList,
 };
 
 const pages::OneKeyDecl kRound = {
@@ -44,7 +43,6 @@ const pages::OneKeyDecl kRound = {
     .missing = pages::Outcome::Nothing,
     .clearList = pages::IndexReset,
     .listChange = pages::ListChange::ResetInputs,
-    .clearOrder = pages::ClearOrder::QuantityResultList,
 };
 
 platform::TabcPage* MakeSquareBarStockPage(pages::Shell shell) { return new pages::OneKeyPage(kSquare, shell); }

@@ -9,9 +9,7 @@ namespace {
 using platform::U;
 
 // No list handler; "Нет выбора" whenever no size is chosen, and Clear writes it
-// into the list's text, keeping the selection, before it resets the result and
-// the quantity. A mode switch sets the captions before it clears. The frame's
-// caption has no colon.
+// into the list's text, keeping the selection. The frame's caption has no colon.
 // The list's title takes two lines, just under the mode group; the list and the
 // quantity row stand under the second line, still clear of the result frame.
 constexpr int kQuantityColumn = 171;  // right of the list's left
@@ -36,13 +34,11 @@ const pages::OneKeyDecl kHexagon = {
             .calculate = {"Button15", "&Расчет"},
             .clear = {"Button14", "&Очистить"},
             .noSelectionText = "Нет выбора",
-            .modeSwitch = pages::SwitchOrder::CaptionsFirst,
             .places = kPlaces,
         },
     .table = kHexagonBars,
     .missing = pages::Outcome::NoSelection,
     .clearList = pages::TextReset("Нет выбора"),
-    .clearOrder = pages::ClearOrder::ListResultQuantity,
 };
 
 class HexagonBarPage : public pages::OneKeyPage {

@@ -37,7 +37,6 @@ const pages::TwoKeyDecl kDecl = {
             .clear = {"Button16", "&Очистить"},
             .noSelectionText = "Нет выбора",
             .resultStartCaption = "Масса",
-            .modeSwitch = pages::SwitchOrder::CaptionsFirst,
             .tabOrder = kTabOrder,
         },
     .second = {"ComboBox9", "Не выбрано", "Label38", "Толщина полосы,мм"},
