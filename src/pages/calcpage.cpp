@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "calc/quantity.h"
 #include "platform/dialogs.h"
@@ -46,6 +47,12 @@ constexpr QRect kResult{16, 36, 200, 21};
 constexpr QRect kCalculate{176, 300, 75, 25};
 constexpr QRect kClear{262, 300, 75, 25};
 }  // namespace layout
+
+// A handler the model wires, told apart from any a page could assign.
+struct Wired {
+    std::function<void()> step;
+    void operator()() const { step(); }
+};
 
 // Where Tab stops in a control: the control itself, or for a frame such as a
 // radio group the controls inside it, in the order they were made.
@@ -119,9 +126,9 @@ void TCalcPage::build() {
     calculate_ = new TButton(U(page_.calculate.name), U(page_.calculate.caption), this, layout::kCalculate);
     clear_ = new TButton(U(page_.clear.name), U(page_.clear.caption), this, layout::kClear);
 
-    calculate_->onClick = [this] { Calculate(); };
-    clear_->onClick = [this] { Clear(); };
-    if (mode_) mode_->onClick = [this] { ModeSwitch(); };
+    wire(calculate_->onClick, page_.calculate.name, "click", [this] { Calculate(); });
+    wire(clear_->onClick, page_.clear.name, "click", [this] { Clear(); });
+    if (mode_) wire(mode_->onClick, page_.mode.name, "click", [this] { ModeSwitch(); });
 
     for (const LabelDecl& l : page_.labels) {
         auto* label = new TLabel(U(l.name), U(l.caption), this);
@@ -136,6 +143,23 @@ void TCalcPage::build() {
     ApplyPlaces();
     placed();
     ApplyTabOrder();
+    CheckWired();
+}
+
+void TCalcPage::wire(platform::Handler& handler, const char* control, const char* event, std::function<void()> step) {
+    handler = Wired{std::move(step)};
+    wired_.push_back({&handler, control, event});
+}
+
+void TCalcPage::CheckWired() const {
+    for (const WiredHandler& w : wired_)
+        if (!w.handler->target<Wired>())
+            throw std::logic_error(std::string(page_.name) + ": the " + w.event + " handler of " + w.control +
+                                   " is replaced; the declaration names the page's own handlers");
+}
+
+void TCalcPage::ListHandler() {
+    throw std::logic_error(std::string(page_.name) + ": " + page_.list.name + " declares a handler the page does not have");
 }
 
 void TCalcPage::ApplyPlaces() {
@@ -200,7 +224,21 @@ void TCalcPage::ResetList(TComboBox* list, ListReset reset) {
     switch (reset.kind) {
     case ListReset::Text: list->setText(U(reset.text)); break;
     case ListReset::Index: list->setItemIndex(0); break;
+    case ListReset::Empty:
+        list->emptyItems();
+        list->setText(U(reset.text));
+        break;
     case ListReset::None: break;
+    }
+}
+
+void TCalcPage::Reset(ListChange change) {
+    switch (change) {
+    case ListChange::Nothing: break;
+    case ListChange::ResetInputs: ResetInputs(); break;
+    case ListChange::ClearResult: result_->write(QString()); break;
+    case ListChange::ResetQuantity: quantity_->write(QStringLiteral("1")); break;
+    case ListChange::PressClear: platform::FireClick(clear_); break;
     }
 }
 
@@ -246,11 +284,13 @@ void OneKeyPage::buildLists() {
         first_->setGeometry(layout::kList.adjusted(0, 0, -room, 0));
         firstUnit_->move(first_->geometry().right() + 1 + layout::kUnitGap, layout::kList.top() + 3);
     }
-    switch (one_.listChange) {
-    case ListChange::Nothing: break;
-    case ListChange::ResetInputs: first_->onChange = [this] { ResetInputs(); }; break;
-    case ListChange::ClearResult: first_->onChange = [this] { result_->write(QString()); }; break;
-    }
+    wire(first_->onChange, page_.list.name, "change", [this] {
+        Reset(one_.listChange);
+        if (page_.listHandler == OwnHandler::OnChange) ListHandler();
+    });
+    wire(first_->onClick, page_.list.name, "click", [this] {
+        if (page_.listHandler == OwnHandler::OnClick) ListHandler();
+    });
 }
 
 void OneKeyPage::Calculate() {
@@ -296,17 +336,49 @@ void TwoKeyPage::buildLists() {
     QStringList secondItems;
     if (two_.secondStartItem) secondItems << U(two_.secondStartItem);
     second_ = new TComboBox(U(two_.second.name), U(two_.second.text), secondItems, this, layout::kSecondList);
-    if (two_.refill.on == Refill::On::Click) first_->onClick = [this] { Refill(); };
-    else first_->onChange = [this] { Refill(); };
+    if (two_.refill.fill == Fill::Fixed)
+        for (const QString& item : rowItems(1)) second_->appendItem(item);
+
+    const auto refillOn = [this](Refill::On on) {
+        if (two_.refill.on == on) Refill();
+    };
+    wire(first_->onChange, page_.list.name, "change", [this, refillOn] {
+        Reset(two_.listChange);
+        refillOn(Refill::On::Change);
+        if (page_.listHandler == OwnHandler::OnChange) ListHandler();
+    });
+    wire(first_->onClick, page_.list.name, "click", [this, refillOn] {
+        refillOn(Refill::On::Click);
+        if (page_.listHandler == OwnHandler::OnClick) ListHandler();
+    });
+    wire(second_->onChange, two_.second.name, "change", [this] {
+        Reset(two_.secondChange);
+        if (two_.secondHandler == OwnHandler::OnChange) SecondHandler();
+    });
+    wire(second_->onClick, two_.second.name, "click", [this] {
+        if (two_.secondHandler == OwnHandler::OnClick) SecondHandler();
+    });
+}
+
+void TwoKeyPage::SecondHandler() {
+    throw std::logic_error(std::string(page_.name) + ": " + two_.second.name + " declares a handler the page does not have");
 }
 
 // The dependent-list refill: optional reset, then the no-selection item and the
 // first key's sizes. Afterwards nothing is selected and the shown text is kept.
 void TwoKeyPage::Refill() {
     ResetList(second_, two_.refill.reset);
-    if (two_.refill.clearsResult) result_->write(QString());
     const int k = first_->itemIndex();
-    if (!isRow(k) && !(k == 0 && two_.refill.onNoSelectionItem)) return;
+    switch (two_.refill.fill) {
+    case Fill::Row:
+        if (!isRow(k)) return;
+        break;
+    case Fill::RowOrNoKey:
+        if (!isRow(k) && k != 0) return;
+        break;
+    case Fill::Always: break;
+    case Fill::Fixed: return;
+    }
     FillSecond(k);
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "calc/tables.h"
 #include "platform/controls.h"
@@ -79,14 +80,32 @@ struct ButtonDecl {
     const char* caption;
 };
 
-// How Clear resets a list: its shown text only (the selection stays), or item 0.
+// How Clear resets a list: its shown text only (the selection stays), item 0,
+// or its items removed, the text shown.
 struct ListReset {
-    enum Kind { None, Text, Index } kind = None;
+    enum Kind { None, Text, Index, Empty } kind = None;
     const char* text = nullptr;
 };
 constexpr ListReset TextReset(const char* text) { return {ListReset::Text, text}; }
+constexpr ListReset EmptyReset(const char* text) { return {ListReset::Empty, text}; }
 inline constexpr ListReset IndexReset{ListReset::Index, nullptr};
 inline constexpr ListReset NoReset{};
+
+// What every change of a list (a pick or typing) resets, before anything else
+// the page declares for it.
+enum class ListChange {
+    Nothing,
+    ResetInputs,    // quantity "1", result emptied
+    ClearResult,    // result emptied
+    ResetQuantity,  // quantity "1", the result kept
+    PressClear,     // Clear, through its button
+};
+
+// When a list's event also runs the page's own handler (a virtual of the page
+// class, see TCalcPage::ListHandler), after the model's part: never, on every
+// change, or on a pick. The model wires every list and button handler itself;
+// a page that assigns one of them fails its build.
+enum class OwnHandler { None, OnChange, OnClick };
 
 // A control's place within its parent: a rectangle, or a corner relative to a
 // control placed before it. A label takes only the top-left corner and sizes
@@ -140,6 +159,7 @@ struct PageDecl {
     // read after the page's own controls are made. An unknown name is an error.
     std::span<const Place> places = {};
     std::span<const char* const> tabOrder = {};  // focusable controls, in order; empty: creation order
+    OwnHandler listHandler = OwnHandler::None;  // the first list's
 };
 
 // A label sized to its caption, placed at a point of its parent.
@@ -189,9 +209,14 @@ protected:
     virtual void Calculate() = 0;
     virtual void Clear() = 0;
     virtual void ModeSwitch();          // Clear, through its button, then CaptionSwap
+    // The page's own part of the first list's events, where its declaration names one.
+    virtual void ListHandler();
     virtual QString statusTitle() const;
     void ResetList(platform::TComboBox* list, ListReset reset);
+    void Reset(ListChange change);
     calc::TCalcMode mode() const;
+    // Sets a handler of the model's; build() fails when a page has replaced it.
+    void wire(platform::Handler& handler, const char* control, const char* event, std::function<void()> step);
 
     const PageDecl& page_;
     Shell shell_;
@@ -211,13 +236,19 @@ protected:
 private:
     void ApplyPlaces();
     void ApplyTabOrder();
+    void CheckWired() const;
+
+    struct WiredHandler {
+        const platform::Handler* handler;
+        const char* control;
+        const char* event;
+    };
 
     PageShape shape_;
+    std::vector<WiredHandler> wired_;
 };
 
 // ---- One key: a designation list over a TMassTable.
-
-enum class ListChange { Nothing, ResetInputs, ClearResult };
 
 struct OneKeyDecl {
     PageDecl page;
@@ -233,7 +264,7 @@ public:
     explicit OneKeyPage(const OneKeyDecl& decl, Shell shell);
 
 protected:
-    void buildLists() override;
+    void buildLists() final;
     void Calculate() override;
     void Clear() override;
     virtual calc::TMassTable table() const { return one_.table; }
@@ -273,12 +304,20 @@ struct NoFirstKey {
     bool warns = false;
 };
 
+// Which choices of the first list give the dependent list new items: its
+// no-selection item, then the chosen row's sizes.
+enum class Fill {
+    Row,         // a row; item 0 and typed text leave the items as they are
+    RowOrNoKey,  // a row, or item 0, which leaves only the no-selection item
+    Always,      // every refill; without a row only the no-selection item
+    Fixed,       // none: the list offers the first row's sizes from the start, for every key
+};
+
 // When and how the dependent list is refilled from the first key's row.
 struct Refill {
     enum class On { Change, Click } on = On::Change;  // every change of the first list, or a pick
     ListReset reset = NoReset;                         // applied to the dependent list first
-    bool clearsResult = false;
-    bool onNoSelectionItem = false;  // first index 0 leaves only the no-selection item
+    Fill fill = Fill::Row;
 };
 
 // What Clear does to the two lists.
@@ -295,6 +334,9 @@ struct TwoKeyDecl {
     calc::TMassGrid grid;
     CalculateRule rule;
     Refill refill = {};
+    ListChange listChange = ListChange::Nothing;    // the first list's
+    ListChange secondChange = ListChange::Nothing;  // the dependent list's
+    OwnHandler secondHandler = OwnHandler::None;
     ClearLists clear = {};
     NoFirstKey noFirst = {};
 };
@@ -306,12 +348,11 @@ public:
     const ListDecl* secondDecl() const override { return &two_.second; }
 
 protected:
-    void buildLists() override;
+    void buildLists() final;
     void Calculate() override;
     void Clear() override;
-    void Refill();
-    // The dependent list's items after a refill: its no-selection item, then the row's.
-    void FillSecond(int first);
+    // The page's own part of the dependent list's events, where its declaration names one.
+    virtual void SecondHandler();
     // The grid the lists and Calculate go by; a page with kinds switches it.
     virtual calc::TMassGrid grid() const { return two_.grid; }
     // What the lists offer and what a pair computes, read from the grid; a page
@@ -324,6 +365,11 @@ protected:
     const TwoKeyDecl& two_;
     platform::TComboBox* second_ = nullptr;
     platform::TLabel* secondLabel_ = nullptr;
+
+private:
+    void Refill();
+    // The dependent list's items after a refill: its no-selection item, then the row's.
+    void FillSecond(int first);
 };
 
 // ---- A page as the program's page list and the tests read it

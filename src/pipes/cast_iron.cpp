@@ -72,12 +72,14 @@ const pages::TwoKeyDecl kDecl = {
             .labels = kLabels,
             .places = kPlaces,
             .tabOrder = kTabOrder,
+            .listHandler = pages::OwnHandler::OnChange,
         },
     .second = {"ComboBox51", "Не выбрано", "Label220", "Толщина стенки"},
     .secondStartItem = nullptr,
     .grid = kCastIronSocketPipes,
     .rule = pages::rules::PairOrKeep,
     .refill = {.reset = pages::TextReset("Не выбрано")},
+    .secondChange = pages::ListChange::ClearResult,
     .clear = {pages::IndexReset, pages::IndexReset},
 };
 
@@ -97,9 +99,8 @@ protected:
         for (const char* item : kStartBores) first_->appendItem(U(item));
         readOut_ = {label("Label229"), label("Label231"), label("Label230")};
         diameter_ = readOut_[1];
-        first_->onChange = [this] { ComboBox50Change(); };
-        second_->onChange = [this] { result_->write(QString()); };
     }
+    void ListHandler() override { ComboBox50Change(); }
     calc::TMassGrid grid() const override { return kind().grid; }
     QString statusTitle() const override { return U(kind().statusTitle); }
     void Clear() override { Button76Click(); }
@@ -126,7 +127,6 @@ private:
         const calc::TGridRow* row = firstRow();
         if (row && RadioGroup37->itemIndex() == 0)
             diameter_->setCaption(U(kCastIronSocketOuterDiameters[firstIndex() - 1]));
-        Refill();
     }
 
     void Button76Click() {

@@ -76,8 +76,8 @@ constexpr pages::TwoKeyDecl ProfileTwoKey(const ProfileNames& n) {
         .grid = n.grid,
         .rule = pages::rules::PairOrKeep,
         .refill = {.reset = pages::TextReset("Не выбрано")},
-        // Clear is the page's own; these two are not used.
-        .clear = {pages::IndexReset, pages::NoReset},
+        .secondChange = pages::ListChange::ClearResult,
+        .clear = {pages::IndexReset, pages::EmptyReset("Не выбрано")},
         .noFirst = kWarnAndShowNoWall,
     };
 }
@@ -161,8 +161,6 @@ public:
 
 protected:
     void buildExtras() override {
-        second_->onChange = [this] { result_->write(QString()); };
-
         banner_ = new platform::TBUScrollingLabel(U(profile_.banner.name), U(profile_.banner.text), this);
         banner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         banner_->setCursor(Qt::PointingHandCursor);
@@ -177,13 +175,6 @@ protected:
         button_->setGlyph(QuestionGlyphs(), 2);
         button_->setVisible(false);
         button_->onClick = [this] { SpeedButtonClick(); };
-    }
-
-    void Clear() override {
-        first_->setItemIndex(0);
-        second_->emptyItems();
-        second_->setText(U("Не выбрано"));
-        ResetInputs();
     }
 
 private:

@@ -53,10 +53,13 @@ const pages::TwoKeyDecl kDecl = {
             .labels = kLabels,
             .places = kPlaces,
             .tabOrder = kTabOrder,
+            .listHandler = pages::OwnHandler::OnChange,
         },
     .second = {"ComboBox42", "Не выбрано", "Label188", "Толщина стенки"},
     .grid = kWaterGasPipes,
     .rule = pages::rules::PairOrKeep,
+    .refill = {.reset = pages::IndexReset, .fill = pages::Fill::Always},
+    .secondHandler = pages::OwnHandler::OnChange,
     .clear = {pages::IndexReset, pages::IndexReset},
     .noFirst = {.handled = true, .second = pages::IndexReset},
 };
@@ -69,20 +72,18 @@ protected:
     void buildExtras() override {
         CheckBox1 = new platform::TCheckBox(QStringLiteral("CheckBox1"), U("Не изменять исходные данные расчета"), this);
         readOut_ = label("Label228");
-        first_->onChange = [this] { ComboBox43Change(); };
-        second_->onChange = [this] { ComboBox42Change(); };
     }
+    void ListHandler() override { ComboBox43Change(); }
+    void SecondHandler() override { ComboBox42Change(); }
     void Clear() override { Button68Click(); }
     void ModeSwitch() override { RadioGroup33Click(); }
 
 private:
     void ComboBox43Change() {
-        second_->setItemIndex(0);
         const int b = firstIndex();
         const calc::TGridRow* row = firstRow();
         if (b == 0) readOut_->setCaption(QStringLiteral("0"));
         if (row) readOut_->setCaption(U(kWaterGasOuterDiameters[b - 1]));
-        FillSecond(b);
         CheckBox1->setChecked(false);
         CheckBox1->setEnabled(false);
     }

@@ -29,8 +29,12 @@ struct WeldedNames {
     std::span<const pages::LabelDecl> labels;
     std::span<const pages::Place> places;
     std::span<const char* const> tabOrder;
+    pages::ListChange wallChange = pages::ListChange::ResetInputs;
+    pages::OwnHandler wallHandler = pages::OwnHandler::None;
 };
 
+// A new diameter starts the quantity and the result over; so does a new wall,
+// unless the page says otherwise.
 constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
     return {
         .page =
@@ -52,6 +56,9 @@ constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
         .grid = n.grid,
         .rule = pages::rules::PairOrKeep,
         .refill = {.reset = pages::IndexReset},
+        .listChange = pages::ListChange::ResetInputs,
+        .secondChange = n.wallChange,
+        .secondHandler = n.wallHandler,
         .clear = {pages::IndexReset, pages::IndexReset},
         .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
     };
@@ -76,7 +83,8 @@ constexpr const char* kSpiralTabOrder[] = {"RadioGroup35", "ComboBox46", "ComboB
 const pages::TwoKeyDecl kSpiral = WeldedTwoKey({
     "abcPage36", "Текущий расчет: Труба электросварная со спиральным швом", "RadioGroup35", "ComboBox46", "Label202",
     "ComboBox47", "Label203", {"Edit70", "Label206", "Label207"}, {"Edit71", "Label208", "Label209", "GroupBox36"},
-    "Button71", "Button72", kSpiralSeamPipes, kSpiralLabels, kSpiralPlaces, kSpiralTabOrder});
+    "Button71", "Button72", kSpiralSeamPipes, kSpiralLabels, kSpiralPlaces, kSpiralTabOrder,
+    pages::ListChange::ClearResult, pages::OwnHandler::OnChange});
 
 // ---- Straight seam
 
@@ -101,43 +109,24 @@ const pages::TwoKeyDecl kStraight = WeldedTwoKey({
     "ComboBox49", "Label217", {"Edit73", "Label213", "Label212"}, {"Edit72", "Label210", "Label211", "GroupBox37"},
     "Button74", "Button73", kStraightSeamPipes, kStraightLabels, kStraightPlaces, kStraightTabOrder});
 
-// A new diameter, or a new wall, starts the quantity over.
-class WeldedPipePage : public PipePage {
-public:
-    using PipePage::PipePage;
-
-protected:
-    void buildExtras() override {
-        first_->onChange = [this] { DiameterChange(); };
-        second_->onChange = [this] { WallChange(); };
-    }
-    void DiameterChange() {
-        Refill();
-        ResetInputs();
-    }
-    virtual void WallChange() { ResetInputs(); }
-};
-
 // The keep box spares the quantity when another wall is chosen, and only then.
-class SpiralSeamPipePage : public WeldedPipePage {
+class SpiralSeamPipePage : public pages::TwoKeyPage {
 public:
-    explicit SpiralSeamPipePage(pages::Shell shell) : WeldedPipePage(kSpiral, shell) {}
+    explicit SpiralSeamPipePage(pages::Shell shell) : TwoKeyPage(kSpiral, shell) {}
 
 protected:
     void buildExtras() override {
-        WeldedPipePage::buildExtras();
         CheckBox2 = new platform::TCheckBox(QStringLiteral("CheckBox2"), U("Не изменять условия расчета"), resultFrame_);
     }
-    void WallChange() override { ComboBox47Change(); }
+    void SecondHandler() override { ComboBox47Change(); }
     void Clear() override { Button72Click(); }
 
 private:
     void ComboBox47Change() {
         if (!CheckBox2->isChecked()) quantity_->write(QStringLiteral("1"));
-        result_->write(QString());
     }
     void Button72Click() {
-        WeldedPipePage::Clear();
+        TwoKeyPage::Clear();
         CheckBox2->setChecked(false);
     }
 
@@ -145,7 +134,7 @@ private:
 };
 
 platform::TabcPage* MakeSpiralSeamPipePage(pages::Shell shell) { return new SpiralSeamPipePage(shell); }
-platform::TabcPage* MakeStraightSeamPipePage(pages::Shell shell) { return new WeldedPipePage(kStraight, shell); }
+platform::TabcPage* MakeStraightSeamPipePage(pages::Shell shell) { return new pages::TwoKeyPage(kStraight, shell); }
 
 }  // namespace
 

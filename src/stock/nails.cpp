@@ -3,14 +3,11 @@
 // refilled; a new length starts the quantity and the result over.
 #include "stock/nails.h"
 
-#include "platform/text.h"
 #include "stock/nails_tables.h"
 
 namespace stock {
 
 namespace {
-
-using platform::U;
 
 constexpr pages::ModeCaptions kCountCaptions = {{
     {"Количество:", "штук", "Масса:", "килограммы"},
@@ -44,28 +41,12 @@ const pages::TwoKeyDecl kDecl = {
     .secondStartItem = nullptr,
     .grid = kNails,
     .rule = pages::rules::PairOrNoSelectionForAFirstKey,
+    .listChange = pages::ListChange::PressClear,  // before the refill, which reads the kept selection
+    .secondChange = pages::ListChange::ResetInputs,
     .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
-class NailsPage : public pages::TwoKeyPage {
-public:
-    explicit NailsPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
-
-protected:
-    void buildLists() override {
-        TwoKeyPage::buildLists();
-        first_->onChange = [this] { ComboBox35Change(); };
-        second_->onChange = [this] { ResetInputs(); };  // ComboBox36Change
-    }
-
-private:
-    void ComboBox35Change() {
-        platform::FireClick(clear_);
-        Refill();  // reads the diameter after Clear, which keeps the selection
-    }
-};
-
-platform::TabcPage* MakeNailsPage(pages::Shell shell) { return new NailsPage(shell); }
+platform::TabcPage* MakeNailsPage(pages::Shell shell) { return new pages::TwoKeyPage(kDecl, shell); }
 
 }  // namespace
 

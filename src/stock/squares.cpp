@@ -57,6 +57,7 @@ const SquareDecl kOrdinary = {
                     .noSelectionText = "Не выбрано",
                     .labels = kOrdinaryLabels,
                     .places = kOrdinaryPlaces,
+                    .listHandler = pages::OwnHandler::OnClick,
                 },
             .table = kOrdinarySquares,
             .missing = pages::Outcome::NoSelection,
@@ -84,6 +85,7 @@ const SquareDecl kCalibrated = {
                     .noSelectionText = "Не выбрано",
                     .labels = kCalibratedLabels,
                     .places = kCalibratedPlaces,
+                    .listHandler = pages::OwnHandler::OnClick,
                 },
             .table = kCalibratedSquares,
             .missing = pages::Outcome::NoSelection,
@@ -99,10 +101,8 @@ public:
     SquarePage(const SquareDecl& decl, pages::Shell shell) : OneKeyPage(decl.calc, shell), square_(decl) {}
 
 protected:
-    void buildExtras() override {
-        note_ = label(square_.note);
-        first_->onClick = [this] { ComboBoxClick(); };
-    }
+    void buildExtras() override { note_ = label(square_.note); }
+    void ListHandler() override { ComboBoxClick(); }
 
     void Clear() override {
         OneKeyPage::Clear();

@@ -43,7 +43,9 @@ const pages::TwoKeyDecl kDecl = {
     .secondStartItem = nullptr,
     .grid = kStrip,
     .rule = StripRule,
-    .refill = {.on = pages::Refill::On::Click, .onNoSelectionItem = true},
+    .refill = {.on = pages::Refill::On::Click, .fill = pages::Fill::RowOrNoKey},
+    .listChange = pages::ListChange::PressClear,
+    .secondChange = pages::ListChange::ResetQuantity,
     .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
@@ -52,17 +54,9 @@ public:
     explicit StripPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
-    void buildLists() override {
-        TwoKeyPage::buildLists();
-        first_->onChange = [this] { ComboBox8Change(); };
-        second_->onChange = [this] { ComboBox9Change(); };
-    }
     void Calculate() override { Button17Click(); }
 
 private:
-    void ComboBox8Change() { platform::FireClick(clear_); }
-    void ComboBox9Change() { quantity_->write(QStringLiteral("1")); }
-
     void Button17Click() {
         const int w = first_->itemIndex();
         const int t = second_->itemIndex();

@@ -65,6 +65,10 @@ const pages::TwoKeyDecl kDecl = {
     .second = {"ComboBox33", "Не выбрано", "Label138", "Толщина"},
     .grid = kTinPlate,
     .rule = pages::rules::PairOrNoSelectionForAFirstKey,
+    // Both lists are fixed: every size offers every thickness.
+    .refill = {.reset = pages::TextReset("Не выбрано"), .fill = pages::Fill::Fixed},
+    .secondChange = pages::ListChange::ClearResult,
+    .secondHandler = pages::OwnHandler::OnChange,
     .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
@@ -84,23 +88,12 @@ protected:
         areaButton_->hide();
         areaButton_->onClick = [this] { Button53Click(); };
     }
-    void buildLists() override {
-        TwoKeyPage::buildLists();
-        // Both lists are fixed: every size offers every thickness.
-        for (const calc::TMassRow& cell : kTinPlate[0].cells) second_->appendItem(U(cell.item));
-        first_->onChange = [this] { ComboBox32Change(); };
-        second_->onChange = [this] { ComboBox33Change(); };
-    }
+    void SecondHandler() override { ComboBox33Change(); }
     void Calculate() override { Button51Click(); }
     void Clear() override { Button52Click(); }
 
 private:
-    void ComboBox32Change() { second_->setText(U("Не выбрано")); }
-
-    void ComboBox33Change() {
-        area_->write(QString());
-        result_->write(QString());
-    }
+    void ComboBox33Change() { area_->write(QString()); }
 
     void Button53Click() {
         const calc::TMassRow* row = calc::RowAt(kTinPlateAreas, first_->itemIndex());

@@ -45,6 +45,17 @@ TEST(PageDescriptions, EveryLinkedPageIsMadeFromItsDescriptionAndMadeEmpty) {
     }
 }
 
+// Every page builds: each control it places and each tab stop is its own, and it
+// replaces no handler the model wired.
+TEST(PageDescriptions, EveryPageBuildsWithTheModelsHandlers) {
+    for (const app::PageLink& link : app::kPageLinks) {
+        if (!link.description) continue;
+        SCOPED_TRACE(link.page);
+        std::unique_ptr<platform::TabcPage> page(link.description->make({}));
+        EXPECT_NO_THROW(page->ensureBuilt());
+    }
+}
+
 }  // namespace
 
 namespace {

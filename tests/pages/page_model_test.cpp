@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calc/quantity.h"
@@ -298,7 +300,7 @@ TEST_F(TwoKeyModel, RefillOffersTheFirstKeysSizes) {
     EXPECT_EQ(ui->items("List2"), (QStringList{U("Нет выбора"), "b1"}));
 }
 
-// The refill's own resets run on every change of the first list, typing
+// The refill's own reset runs on every change of the first list, typing
 // included, or on a pick only.
 TEST_F(TwoKeyModel, RefillRunsOnAPickOrOnEveryChange) {
     const struct {
@@ -314,7 +316,6 @@ TEST_F(TwoKeyModel, RefillRunsOnAPickOrOnEveryChange) {
         pages::TwoKeyDecl decl = TwoKey();
         decl.refill.on = c.on;
         decl.refill.reset = pages::TextReset("reset");
-        decl.refill.clearsResult = true;
         show<pages::TwoKeyPage>(decl);
         ui->pick("List1", U("A"));
         EXPECT_EQ(ui->text("List2"), U("reset"));
@@ -322,22 +323,238 @@ TEST_F(TwoKeyModel, RefillRunsOnAPickOrOnEveryChange) {
         ASSERT_EQ(calculate("2"), "6");
         ui->type("List1", "A");
         EXPECT_EQ(ui->text("List2"), U(c.typingRefills ? "reset" : "a1"));
-        EXPECT_EQ(ui->text("Result1"), c.typingRefills ? "" : "6");
+        EXPECT_EQ(ui->text("Result1"), "6");
     }
 }
 
-// Item 0 of the first list leaves the dependent list only its no-selection item
-// where the page declares so; elsewhere the sizes of the last key stay.
-TEST_F(TwoKeyModel, NoSelectionItemRefillsAsDeclared) {
-    for (bool refills : {true, false}) {
-        SCOPED_TRACE(refills ? "refills" : "keeps");
+// Which choices of the first list give the dependent list new items: a row,
+// also item 0, every change, or none, the list being fixed from the start.
+TEST_F(TwoKeyModel, RefillFillsAsDeclared) {
+    const QStringList none{U("Нет выбора")};
+    const QStringList ofA{U("Нет выбора"), "a1", "a2"};
+    const QStringList ofB{U("Нет выбора"), "b1"};
+    const QStringList fixed{U("Не выбрано"), "a1", "a2"};
+    const struct {
+        const char* name;
+        pages::Fill fill;
+        QStringList start, afterB, afterItem0, afterATyped;  // each after the one before
+    } cases[] = {
+        {"row", pages::Fill::Row, {U("Не выбрано")}, ofB, ofB, ofA},
+        {"row or item 0", pages::Fill::RowOrNoKey, {U("Не выбрано")}, ofB, none, ofA},
+        {"always", pages::Fill::Always, {U("Не выбрано")}, ofB, none, none},
+        {"fixed", pages::Fill::Fixed, fixed, fixed, fixed, fixed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         pages::TwoKeyDecl decl = TwoKey();
-        decl.refill.onNoSelectionItem = refills;
+        decl.refill.fill = c.fill;
         show<pages::TwoKeyPage>(decl);
-        ui->pick("List1", U("A"));
+        EXPECT_EQ(ui->items("List2"), c.start);
+        ui->pick("List1", U("B"));
+        EXPECT_EQ(ui->items("List2"), c.afterB);
         ui->pick("List1", U("-"));
-        EXPECT_EQ(ui->items("List2"), refills ? QStringList{U("Нет выбора")}
-                                              : (QStringList{U("Нет выбора"), "a1", "a2"}));
+        EXPECT_EQ(ui->items("List2"), c.afterItem0);
+        ui->pick("List1", U("A"));
+        ui->type("List1", "x");
+        EXPECT_EQ(ui->items("List2"), c.afterATyped);
+    }
+}
+
+// Every change of either list, typed or picked, resets what the page declares
+// for that list; pressing Clear runs the page's Clear.
+TEST_F(TwoKeyModel, ListChangesResetAsDeclared) {
+    const struct {
+        const char* name;
+        pages::ListChange change;
+        const char* quantity;
+        const char* result;
+        const char* first;  // the first list's text afterwards
+    } cases[] = {
+        {"nothing", pages::ListChange::Nothing, "3", "old", nullptr},
+        {"inputs", pages::ListChange::ResetInputs, "1", "", nullptr},
+        {"result", pages::ListChange::ClearResult, "3", "", nullptr},
+        {"quantity", pages::ListChange::ResetQuantity, "1", "old", nullptr},
+        {"clear", pages::ListChange::PressClear, "1", "", "cleared"},
+    };
+    for (const bool second : {false, true}) {
+        for (const auto& c : cases) {
+            for (const bool typed : {false, true}) {
+                SCOPED_TRACE(std::string(second ? "second " : "first ") + c.name + (typed ? " typed" : " picked"));
+                pages::TwoKeyDecl decl = TwoKey();
+                (second ? decl.secondChange : decl.listChange) = c.change;
+                decl.clear.first = pages::TextReset("cleared");
+                show<pages::TwoKeyPage>(decl);
+                ui->pick("List1", U("A"));
+                ui->pick("List2", U("a1"));
+                ui->type("Quantity1", "3");
+                ui->find<QLineEdit>("Result1")->setText("old");
+                const char* list = second ? "List2" : "List1";
+                if (typed) ui->type(list, "x");
+                else ui->pick(list, U(second ? "a2" : "B"));
+                EXPECT_EQ(ui->text("Quantity1"), U(c.quantity));
+                EXPECT_EQ(ui->text("Result1"), U(c.result));
+                EXPECT_EQ(ui->text("List1"), U(c.first ? c.first : second ? "A" : typed ? "x" : "B"));
+            }
+        }
+    }
+}
+
+// Clear empties a list where the page declares so, showing the given text.
+TEST_F(TwoKeyModel, ClearCanEmptyTheDependentList) {
+    pages::TwoKeyDecl decl = TwoKey();
+    decl.clear.second = pages::EmptyReset("emptied");
+    show<pages::TwoKeyPage>(decl);
+    ui->pick("List1", U("A"));
+    ui->pick("List2", U("a1"));
+    ui->click("Clear1");
+    EXPECT_EQ(ui->items("List2"), QStringList{});
+    EXPECT_EQ(ui->text("List2"), U("emptied"));
+    EXPECT_EQ(ui->itemIndex("List2"), -1);
+}
+
+// ---- The page's own handlers
+
+// What a page's own handler saw: how often it ran, and the dependent list as
+// the model had left it.
+struct Seen {
+    int first = 0;
+    int second = 0;
+    QStringList items;
+};
+
+class OwnHandlerPage : public pages::TwoKeyPage {
+public:
+    OwnHandlerPage(const pages::TwoKeyDecl& decl, pages::Shell shell, Seen& seen) : TwoKeyPage(decl, shell), seen_(seen) {}
+
+protected:
+    void ListHandler() override {
+        ++seen_.first;
+        seen_.items = second_->items();
+    }
+    void SecondHandler() override { ++seen_.second; }
+
+private:
+    Seen& seen_;
+};
+
+// The model calls a page's own handler on the event its declaration names, on
+// no other, and after its own part: on a change the refill has already run.
+TEST_F(TwoKeyModel, OwnHandlersRunWhenDeclared) {
+    const struct {
+        const char* name;
+        pages::OwnHandler when;
+        int afterPick, afterTyping;
+    } cases[] = {
+        {"none", pages::OwnHandler::None, 0, 0},
+        {"change", pages::OwnHandler::OnChange, 1, 2},
+        {"click", pages::OwnHandler::OnClick, 1, 1},
+    };
+    for (const bool second : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(second ? "second " : "first ") + c.name);
+            pages::TwoKeyDecl decl = TwoKey();
+            (second ? decl.secondHandler : decl.page.listHandler) = c.when;
+            Seen seen;
+            window = std::make_unique<QWidget>();
+            auto* page = new OwnHandlerPage(decl, pages::Shell{.separator = &separator}, seen);
+            page->setParent(window.get());
+            page->ensureBuilt();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            ui = std::make_unique<test::Driver>(window.get());
+            if (second) ui->pick("List1", U("A"));
+            const char* list = second ? "List2" : "List1";
+            ui->pick(list, second ? U("a1") : U("A"));
+            EXPECT_EQ(second ? seen.second : seen.first, c.afterPick);
+            ui->type(list, "x");
+            EXPECT_EQ(second ? seen.second : seen.first, c.afterTyping);
+            EXPECT_EQ(second ? seen.first : seen.second, 0);
+            if (!second && c.when == pages::OwnHandler::OnChange) {
+                EXPECT_EQ(seen.items, (QStringList{U("Нет выбора"), "a1", "a2"})) << "the refill runs first";
+            }
+        }
+    }
+}
+
+// A page that declares a handler of its own it does not have fails at the event,
+// naming the page and the list.
+TEST_F(TwoKeyModel, ADeclaredHandlerThePageLacksIsAnError) {
+    pages::TwoKeyDecl decl = TwoKey();
+    decl.page.listHandler = pages::OwnHandler::OnClick;
+    show<pages::TwoKeyPage>(decl);
+    ui->expectBox();
+    ui->pick("List1", U("A"));
+    const auto seen = ui->boxes();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.contains("TestPage") && seen[0].text.contains("List1")) << seen[0].text.toStdString();
+}
+
+// A page that assigns a handler the model wired fails its build, naming the
+// page, the control and the event, whichever handler it replaces.
+enum class Replaced { ListChange, ListClick, SecondChange, SecondClick, Calculate, Clear, Mode };
+
+template <class Shape>
+class ReplacingPage : public Shape {
+public:
+    template <class Decl>
+    ReplacingPage(const Decl& decl, Replaced replaced) : Shape(decl, {}), replaced_(replaced) {}
+
+protected:
+    void buildExtras() override {
+        const auto own = [] {};
+        switch (replaced_) {
+        case Replaced::ListChange: this->first_->onChange = own; break;
+        case Replaced::ListClick: this->first_->onClick = own; break;
+        case Replaced::Calculate: this->calculate_->onClick = own; break;
+        case Replaced::Clear: this->clear_->onClick = own; break;
+        case Replaced::Mode: this->mode_->onClick = own; break;
+        case Replaced::SecondChange:
+        case Replaced::SecondClick:
+            if constexpr (std::is_same_v<Shape, pages::TwoKeyPage>)
+                (replaced_ == Replaced::SecondChange ? this->second_->onChange : this->second_->onClick) = own;
+            break;
+        }
+    }
+
+private:
+    Replaced replaced_;
+};
+
+template <class Shape, class Decl>
+std::string BuildError(const Decl& decl, Replaced replaced) {
+    ReplacingPage<Shape> page(decl, replaced);
+    try {
+        page.ensureBuilt();
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(PageHandlers, AReplacedHandlerFailsTheBuild) {
+    const struct {
+        Replaced replaced;
+        const char* control;
+        const char* event;
+        bool twoKeysOnly;
+    } cases[] = {
+        {Replaced::ListChange, "List1", "change", false},   {Replaced::ListClick, "List1", "click", false},
+        {Replaced::SecondChange, "List2", "change", true},  {Replaced::SecondClick, "List2", "click", true},
+        {Replaced::Calculate, "Calculate1", "click", false}, {Replaced::Clear, "Clear1", "click", false},
+        {Replaced::Mode, "Mode1", "click", false},
+    };
+    const pages::OneKeyDecl one = OneKey(pages::NoReset);
+    const pages::TwoKeyDecl two = TwoKey();
+    for (const auto& c : cases) {
+        for (const bool twoKeys : {false, true}) {
+            if (c.twoKeysOnly && !twoKeys) continue;
+            SCOPED_TRACE(std::string(c.control) + " " + c.event + (twoKeys ? ", two keys" : ", one key"));
+            const std::string error = twoKeys ? BuildError<pages::TwoKeyPage>(two, c.replaced)
+                                              : BuildError<pages::OneKeyPage>(one, c.replaced);
+            EXPECT_NE(error.find("TestPage"), std::string::npos) << error;
+            EXPECT_NE(error.find(c.control), std::string::npos) << error;
+            EXPECT_NE(error.find(std::string(" ") + c.event + " "), std::string::npos) << error;
+        }
     }
 }
 

@@ -77,12 +77,15 @@ const pages::TwoKeyDecl kDecl = {
             .noSelectionText = "Нет выбора",
             .labels = kLabels,
             .places = kPlaces,
+            .listHandler = pages::OwnHandler::OnChange,
         },
     .second = {"ComboBox45", "Не выбрано", "Label196", "Толщина стенки"},
     .grid = {},
     .rule = WallRule,
     // Typed text (no diameter) keeps the wall items.
-    .refill = {.reset = pages::IndexReset, .clearsResult = true, .onNoSelectionItem = true},
+    .refill = {.reset = pages::IndexReset, .fill = pages::Fill::RowOrNoKey},
+    .listChange = pages::ListChange::ClearResult,
+    .secondChange = pages::ListChange::ResetInputs,
     .clear = {pages::IndexReset, pages::IndexReset},
     .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
 };
@@ -104,9 +107,8 @@ protected:
         Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this);
         Button77->raise();
         Button77->onClick = [this] { Button77Click(); };
-        first_->onChange = [this] { ComboBox44Change(); };
-        second_->onChange = [this] { ResetInputs(); };  // ComboBox45Change
     }
+    void ListHandler() override { ComboBox44Change(); }
 
     // The mode items' captions stop short of the button in their frame.
     void placed() override {
@@ -132,13 +134,12 @@ protected:
         return wall && wall->values ? &*wall->values : nullptr;
     }
 
-    // The diameter's footnote, then the refill of its walls.
+    // The diameter's footnote.
     void ComboBox44Change() {
         const TDiameterRow* row = DiameterAt(first_->itemIndex());
         const NoteLines& note = row && row->note == Footnote::Cooperation ? kCooperationNote : kBracketsNote;
         noteSecond_->setCaption(U(note.second));
         noteFirst_->setCaption(U(note.first));
-        Refill();
     }
 
     void Clear() override {
