@@ -130,16 +130,9 @@ void TCalcPage::build() {
     wire(clear_->onClick, page_.clear.name, "click", [this] { Clear(); });
     if (mode_) wire(mode_->onClick, page_.mode.name, "click", [this] { ModeSwitch(); });
 
-    for (const LabelDecl& l : page_.labels) {
-        auto* label = new TLabel(U(l.name), U(l.caption), this);
-        switch (l.ink) {
-        case Ink::Plain: break;
-        case Ink::Red: label->setColour(Qt::red); break;
-        case Ink::RedUnderlined: label->setColour(Qt::red, true); break;
-        case Ink::BlueUnderlined: label->setColour(Qt::blue, true); break;
-        }
-    }
+    MakeLabels(false);
     buildExtras();
+    MakeLabels(true);
     ApplyPlaces();
     placed();
     ApplyTabOrder();
@@ -160,6 +153,25 @@ void TCalcPage::CheckWired() const {
 
 void TCalcPage::ListHandler() {
     throw std::logic_error(std::string(page_.name) + ": " + page_.list.name + " declares a handler the page does not have");
+}
+
+void TCalcPage::MakeLabels(bool inFrames) {
+    for (const LabelDecl& l : page_.labels) {
+        if ((l.parent != nullptr) != inFrames) continue;
+        QWidget* parent = this;
+        if (l.parent) {
+            parent = findChild<QGroupBox*>(U(l.parent));
+            if (!parent)
+                throw std::logic_error(std::string(page_.name) + ": no frame " + l.parent + " for " + l.name);
+        }
+        auto* label = new TLabel(U(l.name), U(l.caption), parent, l.box);
+        switch (l.ink) {
+        case Ink::Plain: break;
+        case Ink::Red: label->setColour(Qt::red); break;
+        case Ink::RedUnderlined: label->setColour(Qt::red, true); break;
+        case Ink::BlueUnderlined: label->setColour(Qt::blue, true); break;
+        }
+    }
 }
 
 void TCalcPage::ApplyPlaces() {

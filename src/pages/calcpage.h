@@ -135,10 +135,14 @@ constexpr Place Below(const char* name, const char* of, int gap, int right = 0) 
 enum class Ink { Plain, Red, RedUnderlined, BlueUnderlined };
 
 // A label of the page's own beyond the page roles: units, notes, read-out captions.
+// A label in a frame is made after the page's own controls, so that its frame
+// may be one of them.
 struct LabelDecl {
     const char* name;
     const char* caption;
     Ink ink = Ink::Plain;
+    const char* parent = nullptr;  // the name of a frame of the page; nullptr: the page
+    QRect box = {};  // a box the label keeps whatever its caption; empty: it sizes itself to its caption
 };
 
 struct PageDecl {
@@ -234,6 +238,7 @@ protected:
     platform::TLabel* firstLabel_ = nullptr;
 
 private:
+    void MakeLabels(bool inFrames);
     void ApplyPlaces();
     void ApplyTabOrder();
     void CheckWired() const;

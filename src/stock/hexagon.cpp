@@ -1,18 +1,15 @@
 #include "stock/hexagon.h"
 
-#include "platform/text.h"
-
 namespace stock {
 
 namespace {
-
-using platform::U;
 
 // No list handler; "Нет выбора" whenever no size is chosen, and Clear writes it
 // into the list's text, keeping the selection. The frame's caption has no colon.
 // The list's title takes two lines, just under the mode group; the list and the
 // quantity row stand under the second line, still clear of the result frame.
 constexpr int kQuantityColumn = 171;  // right of the list's left
+constexpr pages::LabelDecl kLabels[] = {{"Label51", "окружности, мм."}};
 constexpr pages::Place kPlaces[] = {
     {"Label32", {16, 96, 0, 0}},
     pages::Below("Label51", "Label32", 0),
@@ -34,6 +31,7 @@ const pages::OneKeyDecl kHexagon = {
             .calculate = {"Button15", "&Расчет"},
             .clear = {"Button14", "&Очистить"},
             .noSelectionText = "Нет выбора",
+            .labels = kLabels,
             .places = kPlaces,
         },
     .table = kHexagonBars,
@@ -41,15 +39,7 @@ const pages::OneKeyDecl kHexagon = {
     .clearList = pages::TextReset("Нет выбора"),
 };
 
-class HexagonBarPage : public pages::OneKeyPage {
-public:
-    using OneKeyPage::OneKeyPage;
-
-protected:
-    void buildExtras() override { new platform::TLabel(QStringLiteral("Label51"), U("окружности, мм."), this); }
-};
-
-platform::TabcPage* MakeHexagonBarPage(pages::Shell shell) { return new HexagonBarPage(kHexagon, shell); }
+platform::TabcPage* MakeHexagonBarPage(pages::Shell shell) { return new pages::OneKeyPage(kHexagon, shell); }
 
 }  // namespace
 

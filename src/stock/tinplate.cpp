@@ -20,11 +20,16 @@ namespace {
 using platform::TButton;
 using platform::TEdit;
 using platform::TGroupBox;
-using platform::TLabel;
 using platform::U;
 
 constexpr pages::ModeTexts kSheetTexts = {"Количество листов", "шт.", "Масса ", "килограммы"};
 constexpr pages::ModeCaptions kSheetCaptions = {{kSheetTexts, kSheetTexts}};
+
+constexpr pages::LabelDecl kLabels[] = {
+    {"Label137", "мм."},
+    {"Label144", "Площадь", pages::Ink::Plain, "GroupBox26"},
+    {"Label142", "кв.метры", pages::Ink::Plain, "GroupBox26"},
+};
 
 // With no mode group the page starts at the top: lists, sheets, area, mass.
 constexpr pages::Place kPlaces[] = {
@@ -59,6 +64,7 @@ const pages::TwoKeyDecl kDecl = {
             .clear = {"Button52", "&Очистить"},
             .noSelectionText = "Нет выбора",
             .captions = &kSheetCaptions,
+            .labels = kLabels,
             .places = kPlaces,
             .tabOrder = kTabOrder,
         },
@@ -78,12 +84,9 @@ public:
 
 protected:
     void buildExtras() override {
-        new TLabel(QStringLiteral("Label137"), U("мм."), this);
         auto* areaFrame = new TGroupBox(QStringLiteral("GroupBox26"), U("Расчет площади :"), this);
-        new TLabel(QStringLiteral("Label144"), U("Площадь"), areaFrame);
         area_ = new TEdit(QStringLiteral("Edit51"), QString(), areaFrame);
         area_->setReadOnly(true);
-        new TLabel(QStringLiteral("Label142"), U("кв.метры"), areaFrame);
         areaButton_ = new TButton(QStringLiteral("Button53"), U("&Площадь"), areaFrame);
         areaButton_->hide();
         areaButton_->onClick = [this] { Button53Click(); };

@@ -122,6 +122,7 @@ TEST(PageDescriptions, EveryDescribedControlIsBuiltOfItsKindWithItsText) {
             auto* label = Named<QLabel>(p, l.name);
             ASSERT_NE(label, nullptr) << l.name;
             EXPECT_EQ(label->text(), text(l.caption));
+            EXPECT_EQ(label->parentWidget(), l.parent ? Named<QGroupBox>(p, l.parent) : p) << l.name;
         }
     }
 }

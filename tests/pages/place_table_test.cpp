@@ -16,7 +16,8 @@ using platform::U;
 
 constexpr calc::TMassRow kRows[2] = {{"A", 1.0L, 1.0L}, {"B", 2.0L, 0.5L}};
 
-constexpr pages::OneKeyDecl Described(std::span<const pages::Place> places, std::span<const char* const> tabOrder = {}) {
+constexpr pages::OneKeyDecl Described(std::span<const pages::Place> places, std::span<const char* const> tabOrder = {},
+                                      std::span<const pages::LabelDecl> labels = {}) {
     return {
         .page =
             {
@@ -28,6 +29,7 @@ constexpr pages::OneKeyDecl Described(std::span<const pages::Place> places, std:
                 .result = {"EditR", "LabelR", "LabelRU", "GroupBoxR"},
                 .calculate = {"ButtonC", "&Расчет"},
                 .clear = {"ButtonX", "&Очистить"},
+                .labels = labels,
                 .places = places,
                 .tabOrder = tabOrder,
             },
@@ -51,6 +53,7 @@ TEST(PlaceTable, AnUnknownNameFailsTheBuildNamingPageAndControl) {
     constexpr pages::Place kUnknown[] = {{"EditQ", {20, 20, 50, 21}}, {"Edit99", {10, 10, 50, 21}}};
     constexpr pages::Place kUnknownReference[] = {pages::Beside("LabelQU", "Edit99", 6)};
     constexpr const char* kUnknownStop[] = {"EditQ", "Button99"};
+    constexpr pages::LabelDecl kUnknownFrame[] = {{"LabelN", "note", pages::Ink::Plain, "GroupBox99"}};
     struct Case {
         const char* what;
         pages::OneKeyDecl decl;
@@ -60,6 +63,7 @@ TEST(PlaceTable, AnUnknownNameFailsTheBuildNamingPageAndControl) {
         {"a placed control", Described(kUnknown), "Edit99"},
         {"a control placed against", Described(kUnknownReference), "Edit99"},
         {"a tab stop", Described({}, kUnknownStop), "Button99"},
+        {"a label's frame", Described({}, {}, kUnknownFrame), "GroupBox99"},
     };
     for (const Case& c : cases) {
         const std::string error = BuildError(c.decl);
@@ -97,6 +101,33 @@ TEST(PlaceTable, BesideKeepsTheGivenLeftWhenTheOtherEndsBeforeIt) {
     pages::OneKeyPage page(decl, {});
     page.ensureBuilt();
     EXPECT_EQ(page.findChild<QWidget*>("LabelQU")->pos(), QPoint(300, 203));
+}
+
+// A declared label goes into the frame it names, or onto the page; placed, it
+// takes its corner within its parent. One with a box keeps the box whatever its
+// caption, where any other fits its caption.
+TEST(PlaceTable, DeclaredLabelsGoIntoTheirFrameAndKeepTheirBox) {
+    constexpr pages::LabelDecl kLabels[] = {
+        {"LabelP", "on the page"},
+        {"LabelF", "in the frame", pages::Ink::Plain, "GroupBoxR"},
+        {"LabelB", "boxed", pages::Ink::Plain, nullptr, QRect(20, 250, 150, 13)},
+    };
+    constexpr pages::Place kPlaces[] = {{"LabelF", {100, 20, 0, 0}}};
+    const pages::OneKeyDecl decl = Described(kPlaces, {}, kLabels);
+    pages::OneKeyPage page(decl, {});
+    page.ensureBuilt();
+    auto* onPage = page.findChild<platform::TLabel*>("LabelP");
+    auto* inFrame = page.findChild<platform::TLabel*>("LabelF");
+    auto* boxed = page.findChild<platform::TLabel*>("LabelB");
+    ASSERT_TRUE(onPage && inFrame && boxed);
+    EXPECT_EQ(onPage->parentWidget(), &page);
+    EXPECT_EQ(inFrame->parentWidget(), page.findChild<QWidget*>("GroupBoxR"));
+    EXPECT_EQ(inFrame->pos(), QPoint(100, 20));
+    EXPECT_EQ(inFrame->text(), U("in the frame"));
+    EXPECT_EQ(boxed->geometry(), QRect(20, 250, 150, 13));
+    for (platform::TLabel* label : {onPage, boxed}) label->setCaption(U("a caption longer than either of them"));
+    EXPECT_EQ(boxed->geometry(), QRect(20, 250, 150, 13));
+    EXPECT_EQ(onPage->size(), onPage->sizeHint());
 }
 
 }  // namespace

@@ -46,11 +46,15 @@ constexpr NoteLines kBracketsNote = {"Размеры труб, взятые в �
 constexpr NoteLines kCooperationNote = {"Применяют в договорно-правовых отношениях по экономиче",
                                         "скому сотрудничеству"};
 
+// The second note line's text is centred in a box of its own.
+constexpr QRect kNoteSecond{96, 192, 149, 13};
+
 constexpr pages::LabelDecl kLabels[] = {
     {"Label195", "мм."},
     {"Label197", "мм."},
     {"Label49", "Примечание:", pages::Ink::RedUnderlined},
     {"Label123", kBracketsNote.first},
+    {"Label232", kBracketsNote.second, pages::Ink::Plain, nullptr, kNoteSecond},
 };
 
 // The walls are the diameters' own table, not a TMassGrid: the page reads it itself.
@@ -90,8 +94,6 @@ const pages::TwoKeyDecl kDecl = {
     .noFirst = {.handled = true, .second = pages::IndexReset, .warns = true},
 };
 
-// The second note line's text is centred in its own box, made with the label.
-constexpr QRect kNoteSecond{96, 192, 149, 13};
 constexpr int kItemGap = 8;  // between the mode items' captions and the button in the group
 
 class SeamlessPipePage : public pages::TwoKeyPage {
@@ -101,8 +103,7 @@ public:
 protected:
     void buildExtras() override {
         noteFirst_ = label("Label123");
-        noteSecond_ = new TLabel(QStringLiteral("Label232"), U(kBracketsNote.second), this, SecondLineBox());
-        noteSecond_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        noteSecond_ = label("Label232");
         // A child of the page, made last so that it is last in tab order.
         Button77 = new TButton(QStringLiteral("Button77"), QStringLiteral("Отклонения"), this);
         Button77->raise();
@@ -110,8 +111,11 @@ protected:
     }
     void ListHandler() override { ComboBox44Change(); }
 
-    // The mode items' captions stop short of the button in their frame.
+    // The mode items' captions stop short of the button in their frame; the
+    // second note line is centred in its box, wide enough for either note.
     void placed() override {
+        noteSecond_->setGeometry(SecondLineBox());
+        noteSecond_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         for (int i = 0; i < mode_->count(); ++i)
             mode_->item(i)->setMaximumWidth(Button77->x() - mode_->x() - kItemGap - mode_->item(i)->x());
     }
