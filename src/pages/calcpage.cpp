@@ -164,13 +164,20 @@ void TCalcPage::MakeLabels(bool inFrames) {
             if (!parent)
                 throw std::logic_error(std::string(page_.name) + ": no frame " + l.parent + " for " + l.name);
         }
-        auto* label = new TLabel(U(l.name), U(l.caption), parent, l.box);
-        switch (l.ink) {
-        case Ink::Plain: break;
-        case Ink::Red: label->setColour(Qt::red); break;
-        case Ink::RedUnderlined: label->setColour(Qt::red, true); break;
-        case Ink::BlueUnderlined: label->setColour(Qt::blue, true); break;
-        }
+        MakeLabel(l, parent);
+    }
+    const ReadOutDecl& r = page_.readOut;
+    if (!inFrames && r.caption.name)
+        for (const LabelDecl* l : {&r.caption, &r.figure, &r.unit}) MakeLabel(*l, this);
+}
+
+void TCalcPage::MakeLabel(const LabelDecl& decl, QWidget* parent) {
+    auto* label = new TLabel(U(decl.name), U(decl.caption), parent, decl.box);
+    switch (decl.ink) {
+    case Ink::Plain: break;
+    case Ink::Red: label->setColour(Qt::red); break;
+    case Ink::RedUnderlined: label->setColour(Qt::red, true); break;
+    case Ink::BlueUnderlined: label->setColour(Qt::blue, true); break;
     }
 }
 
@@ -244,6 +251,26 @@ void TCalcPage::ResetList(TComboBox* list, ListReset reset) {
     }
 }
 
+void TCalcPage::ShowFigure() {
+    if (!page_.readOut.caption.name) return;
+    const int k = first_->itemIndex();
+    const std::span<const char* const> figures = readOutFigures();
+    if (k >= 1 && static_cast<std::size_t>(k) <= figures.size())
+        label(page_.readOut.figure.name)->setCaption(U(figures[static_cast<std::size_t>(k - 1)]));
+    else if (k == 0 && page_.readOut.noKeyShowsStart)
+        ResetFigure();
+}
+
+void TCalcPage::ResetFigure() {
+    if (page_.readOut.caption.name) label(page_.readOut.figure.name)->setCaption(U(page_.readOut.figure.caption));
+}
+
+void TCalcPage::ShowReadOut(bool shown) {
+    const ReadOutDecl& r = page_.readOut;
+    if (r.caption.name)
+        for (const LabelDecl* l : {&r.caption, &r.figure, &r.unit}) label(l->name)->setVisible(shown);
+}
+
 void TCalcPage::Reset(ListChange change) {
     switch (change) {
     case ListChange::Nothing: break;
@@ -298,6 +325,7 @@ void OneKeyPage::buildLists() {
     }
     wire(first_->onChange, page_.list.name, "change", [this] {
         Reset(one_.listChange);
+        ShowFigure();
         if (page_.listHandler == OwnHandler::OnChange) ListHandler();
     });
     wire(first_->onClick, page_.list.name, "click", [this] {
@@ -314,6 +342,7 @@ void OneKeyPage::Calculate() {
 void OneKeyPage::Clear() {
     ResetList(first_, one_.clearList);
     ResetInputs();
+    ResetFigure();
 }
 
 // ---- Two keys
@@ -356,6 +385,7 @@ void TwoKeyPage::buildLists() {
     };
     wire(first_->onChange, page_.list.name, "change", [this, refillOn] {
         Reset(two_.listChange);
+        ShowFigure();
         refillOn(Refill::On::Change);
         if (page_.listHandler == OwnHandler::OnChange) ListHandler();
     });
@@ -414,6 +444,7 @@ void TwoKeyPage::Clear() {
     ResetList(first_, two_.clear.first);
     ResetList(second_, two_.clear.second);
     ResetInputs();
+    ResetFigure();
 }
 
 namespace rules {

@@ -145,6 +145,17 @@ struct LabelDecl {
     QRect box = {};  // a box the label keeps whatever its caption; empty: it sizes itself to its caption
 };
 
+// A figure of the first key's row beside the lists, under its caption and
+// with its unit: three labels of the page (the pipes' outer diameter). A new
+// row shows its figure; Clear puts the start figure back.
+struct ReadOutDecl {
+    LabelDecl caption = {};  // caption.name nullptr: the page has none
+    LabelDecl figure = {};   // its caption is the start figure
+    LabelDecl unit = {};
+    std::span<const char* const> figures = {};  // by row of the first key
+    bool noKeyShowsStart = false;  // the first list's item 0 puts the start figure back
+};
+
 struct PageDecl {
     const char* name;
     const char* statusTitle;
@@ -164,6 +175,7 @@ struct PageDecl {
     std::span<const Place> places = {};
     std::span<const char* const> tabOrder = {};  // focusable controls, in order; empty: creation order
     OwnHandler listHandler = OwnHandler::None;  // the first list's
+    ReadOutDecl readOut = {};
 };
 
 // A label sized to its caption, placed at a point of its parent.
@@ -218,6 +230,12 @@ protected:
     virtual QString statusTitle() const;
     void ResetList(platform::TComboBox* list, ListReset reset);
     void Reset(ListChange change);
+    // The read-out's figure for the first key's row, and the start figure.
+    void ShowFigure();
+    void ResetFigure();
+    void ShowReadOut(bool shown);
+    // The read-out's figures by row; a page with kinds switches them.
+    virtual std::span<const char* const> readOutFigures() const { return page_.readOut.figures; }
     calc::TCalcMode mode() const;
     // Sets a handler of the model's; build() fails when a page has replaced it.
     void wire(platform::Handler& handler, const char* control, const char* event, std::function<void()> step);
@@ -239,6 +257,7 @@ protected:
 
 private:
     void MakeLabels(bool inFrames);
+    void MakeLabel(const LabelDecl& decl, QWidget* parent);
     void ApplyPlaces();
     void ApplyTabOrder();
     void CheckWired() const;

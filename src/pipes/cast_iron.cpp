@@ -6,7 +6,7 @@
 // puts back "0.0". Clear leaves the kind as it is.
 #include <array>
 
-#include "pipes/pipepage.h"
+#include "pipes/outer_diameter.h"
 #include "pipes/pipe_tables.h"
 #include "pipes/pipes.h"
 #include "platform/statusbar.h"
@@ -22,24 +22,19 @@ struct Kind {
     const char* item;
     const char* statusTitle;
     calc::TMassGrid grid;
+    bool outerDiameter;  // the read-out is shown
 };
 
 const std::array<Kind, 3> kKinds = {{
-    {"С раструбным соединением", "Текущий расчет: Труба чугунная, С раструбным соединением", kCastIronSocketPipes},
-    {"Канализационная", "Текущий расчет: Труба чугунная, Канализационная", kCastIronSewerPipes},
-    {"Фланцевая стыкосварная", "Текущий расчет: Труба чугунная, Фланцевая стыкосварная", kCastIronFlangedPipes},
+    {"С раструбным соединением", "Текущий расчет: Труба чугунная, С раструбным соединением", kCastIronSocketPipes, true},
+    {"Канализационная", "Текущий расчет: Труба чугунная, Канализационная", kCastIronSewerPipes, false},
+    {"Фланцевая стыкосварная", "Текущий расчет: Труба чугунная, Фланцевая стыкосварная", kCastIronFlangedPipes, false},
 }};
 
 // The bore list the window starts with: the socket kind's bores, without decimals.
 constexpr const char* kStartBores[] = {"Не выбрано", "65", "100", "150", "200", "250", "300", "400"};
 
-constexpr pages::LabelDecl kLabels[] = {
-    {"Label219", "мм."},
-    {"Label221", "мм."},
-    {"Label229", "Наружний диаметр", pages::Ink::Red},
-    {"Label231", "0.0"},
-    {"Label230", "мм.", pages::Ink::Red},
-};
+constexpr pages::LabelDecl kLabels[] = {{"Label219", "мм."}, {"Label221", "мм."}};
 
 // The kind group is 184 px wide, into the gap before the mode group: a radio
 // item's text starts after its indicator, and at 177 px "С раструбным
@@ -72,7 +67,14 @@ const pages::TwoKeyDecl kDecl = {
             .labels = kLabels,
             .places = kPlaces,
             .tabOrder = kTabOrder,
-            .listHandler = pages::OwnHandler::OnChange,
+            // Item 0 keeps the figure shown.
+            .readOut = OuterDiameter({
+                .caption = "Label229",
+                .figure = "Label231",
+                .unit = "Label230",
+                .start = "0.0",
+                .figures = kCastIronSocketOuterDiameters,
+            }),
         },
     .second = {"ComboBox51", "Не выбрано", "Label220", "Толщина стенки"},
     .secondStartItem = nullptr,
@@ -83,9 +85,9 @@ const pages::TwoKeyDecl kDecl = {
     .clear = {pages::IndexReset, pages::IndexReset},
 };
 
-class CastIronPipePage : public PipePage {
+class CastIronPipePage : public pages::TwoKeyPage {
 public:
-    explicit CastIronPipePage(pages::Shell shell) : PipePage(kDecl, shell) {}
+    explicit CastIronPipePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
     void buildLeading() override {
@@ -97,13 +99,12 @@ protected:
     void buildExtras() override {
         first_->emptyItems();
         for (const char* item : kStartBores) first_->appendItem(U(item));
-        readOut_ = {label("Label229"), label("Label231"), label("Label230")};
-        diameter_ = readOut_[1];
     }
-    void ListHandler() override { ComboBox50Change(); }
     calc::TMassGrid grid() const override { return kind().grid; }
+    std::span<const char* const> readOutFigures() const override {
+        return kind().outerDiameter ? page_.readOut.figures : std::span<const char* const>{};
+    }
     QString statusTitle() const override { return U(kind().statusTitle); }
-    void Clear() override { Button76Click(); }
 
 private:
     const Kind& kind() const {
@@ -115,28 +116,14 @@ private:
         first_->setText(U("Не выбрано"));
         second_->setText(U("Не выбрано"));
         if (shell_.status) shell_.status->setSimpleText(statusTitle());
-        const bool socket = RadioGroup37->itemIndex() == 0;
-        for (platform::TLabel* l : readOut_) l->setVisible(socket);
-        if (socket) diameter_->setCaption(QStringLiteral("0.0"));
+        ShowReadOut(kind().outerDiameter);
+        if (kind().outerDiameter) ResetFigure();
         first_->emptyItems();
         first_->appendItem(U("Нет выбора"));
         for (const calc::TGridRow& row : grid()) first_->appendItem(U(row.item));
     }
 
-    void ComboBox50Change() {
-        const calc::TGridRow* row = firstRow();
-        if (row && RadioGroup37->itemIndex() == 0)
-            diameter_->setCaption(U(kCastIronSocketOuterDiameters[firstIndex() - 1]));
-    }
-
-    void Button76Click() {
-        PipePage::Clear();
-        diameter_->setCaption(QStringLiteral("0.0"));
-    }
-
     platform::TRadioGroup* RadioGroup37 = nullptr;
-    std::array<platform::TLabel*, 3> readOut_{};
-    platform::TLabel* diameter_ = nullptr;
 };
 
 platform::TabcPage* MakeCastIronPipePage(pages::Shell shell) { return new CastIronPipePage(shell); }

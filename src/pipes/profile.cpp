@@ -5,7 +5,6 @@
 // hide it again.
 #include <QPainter>
 
-#include "pipes/pipepage.h"
 #include "pipes/pipe_tables.h"
 #include "pipes/pipes.h"
 #include "platform/scrollinglabel.h"
@@ -155,9 +154,9 @@ QPixmap QuestionGlyphs() {
     return strip;
 }
 
-class ProfilePipePage : public PipePage {
+class ProfilePipePage : public pages::TwoKeyPage {
 public:
-    ProfilePipePage(const ProfileDecl& decl, pages::Shell shell) : PipePage(decl.two, shell), profile_(decl) {}
+    ProfilePipePage(const ProfileDecl& decl, pages::Shell shell) : TwoKeyPage(decl.two, shell), profile_(decl) {}
 
 protected:
     void buildExtras() override {

@@ -5,7 +5,7 @@
 // or Clear unticks and disables it. A new bore always rebuilds the wall list
 // ("Нет выбора" alone without a bore) and shows the bore's outer diameter,
 // "0" for item 0.
-#include "pipes/pipepage.h"
+#include "pipes/outer_diameter.h"
 #include "pipes/pipe_tables.h"
 #include "pipes/pipes.h"
 #include "platform/text.h"
@@ -16,13 +16,7 @@ namespace {
 
 using platform::U;
 
-constexpr pages::LabelDecl kLabels[] = {
-    {"Label187", "мм."},
-    {"Label189", "мм."},
-    {"Label226", "Наружний диаметр", pages::Ink::Red},
-    {"Label228", "0"},
-    {"Label227", "мм.", pages::Ink::Red},
-};
+constexpr pages::LabelDecl kLabels[] = {{"Label187", "мм."}, {"Label189", "мм."}};
 
 constexpr pages::Place kPlaces[] = {
     {"RadioGroup33", {16, 16, 321, 97}},  {"CheckBox1", {56, 120, 225, 17}}, {"Label186", {24, 136, 0, 0}},
@@ -54,6 +48,14 @@ const pages::TwoKeyDecl kDecl = {
             .places = kPlaces,
             .tabOrder = kTabOrder,
             .listHandler = pages::OwnHandler::OnChange,
+            .readOut = OuterDiameter({
+                .caption = "Label226",
+                .figure = "Label228",
+                .unit = "Label227",
+                .start = "0",
+                .figures = kWaterGasOuterDiameters,
+                .noKeyShowsStart = true,
+            }),
         },
     .second = {"ComboBox42", "Не выбрано", "Label188", "Толщина стенки"},
     .grid = kWaterGasPipes,
@@ -64,14 +66,13 @@ const pages::TwoKeyDecl kDecl = {
     .noFirst = {.handled = true, .second = pages::IndexReset},
 };
 
-class WaterGasPipePage : public PipePage {
+class WaterGasPipePage : public pages::TwoKeyPage {
 public:
-    explicit WaterGasPipePage(pages::Shell shell) : PipePage(kDecl, shell) {}
+    explicit WaterGasPipePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
 
 protected:
     void buildExtras() override {
         CheckBox1 = new platform::TCheckBox(QStringLiteral("CheckBox1"), U("Не изменять исходные данные расчета"), this);
-        readOut_ = label("Label228");
     }
     void ListHandler() override { ComboBox43Change(); }
     void SecondHandler() override { ComboBox42Change(); }
@@ -80,39 +81,26 @@ protected:
 
 private:
     void ComboBox43Change() {
-        const int b = firstIndex();
-        const calc::TGridRow* row = firstRow();
-        if (b == 0) readOut_->setCaption(QStringLiteral("0"));
-        if (row) readOut_->setCaption(U(kWaterGasOuterDiameters[b - 1]));
         CheckBox1->setChecked(false);
         CheckBox1->setEnabled(false);
     }
 
     void ComboBox42Change() { CheckBox1->setEnabled(true); }
 
-    void ResetChoice() {
-        first_->setItemIndex(0);
-        second_->setItemIndex(0);
-        quantity_->write(QStringLiteral("1"));
-        readOut_->setCaption(QStringLiteral("0"));
-    }
-
     void Button68Click() {
-        ResetChoice();
+        TwoKeyPage::Clear();
         CheckBox1->setChecked(false);
         CheckBox1->setEnabled(false);
-        result_->write(QString());
     }
 
-    // The keep box decides whether the sizes and the quantity survive the switch.
+    // The keep box decides whether the sizes, the quantity and the read-out survive the switch.
     void RadioGroup33Click() {
-        result_->write(QString());
-        if (!CheckBox1->isChecked()) ResetChoice();
+        if (CheckBox1->isChecked()) result_->write(QString());
+        else TwoKeyPage::Clear();
         CaptionSwap();
     }
 
     platform::TCheckBox* CheckBox1 = nullptr;
-    platform::TLabel* readOut_ = nullptr;
 };
 
 platform::TabcPage* MakeWaterGasPipePage(pages::Shell shell) { return new WaterGasPipePage(shell); }

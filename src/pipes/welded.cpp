@@ -1,7 +1,6 @@
 // Electric-welded pipes by outer diameter and wall: spiral seam and straight seam.
 // The straight-seam page is the shared welded page; the spiral one adds its keep
 // box, which Clear unticks.
-#include "pipes/pipepage.h"
 #include "pipes/pipe_tables.h"
 #include "pipes/pipes.h"
 #include "platform/text.h"

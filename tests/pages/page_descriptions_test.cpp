@@ -118,7 +118,9 @@ TEST(PageDescriptions, EveryDescribedControlIsBuiltOfItsKindWithItsText) {
             ASSERT_NE(button, nullptr) << b.name;
             EXPECT_EQ(button->text(), text(b.caption));
         }
-        for (const pages::LabelDecl& l : d.labels) {
+        std::vector<pages::LabelDecl> labels(d.labels.begin(), d.labels.end());
+        if (d.readOut.caption.name) labels.insert(labels.end(), {d.readOut.caption, d.readOut.figure, d.readOut.unit});
+        for (const pages::LabelDecl& l : labels) {
             auto* label = Named<QLabel>(p, l.name);
             ASSERT_NE(label, nullptr) << l.name;
             EXPECT_EQ(label->text(), text(l.caption));

@@ -188,6 +188,36 @@ TEST_F(PageModel, ListChangeResetsAsDeclared) {
     }
 }
 
+// The read-out shows the picked row's figure; typing keeps it, item 0 puts the
+// start figure back where the page declares so, and Clear always does.
+TEST_F(PageModel, ReadOutShowsTheRowsFigure) {
+    constexpr const char* kFigures[] = {"f1", "f2"};
+    for (const bool noKeyShowsStart : {true, false}) {
+        SCOPED_TRACE(noKeyShowsStart ? "item 0 shows the start" : "item 0 keeps the figure");
+        pages::OneKeyDecl decl = OneKey(pages::NoReset);
+        decl.page.readOut = {
+            .caption = {"ReadOutCaption1", "figure:"},
+            .figure = {"ReadOut1", "0"},
+            .unit = {"ReadOutUnit1", "mm"},
+            .figures = kFigures,
+            .noKeyShowsStart = noKeyShowsStart,
+        };
+        show<pages::OneKeyPage>(decl);
+        EXPECT_EQ(ui->text("ReadOutCaption1"), U("figure:"));
+        EXPECT_EQ(ui->text("ReadOutUnit1"), U("mm"));
+        EXPECT_EQ(ui->text("ReadOut1"), "0");
+        ui->pick("List1", U("B"));
+        EXPECT_EQ(ui->text("ReadOut1"), "f2");
+        ui->type("List1", "A");
+        EXPECT_EQ(ui->text("ReadOut1"), "f2");
+        ui->pick("List1", U("-"));
+        EXPECT_EQ(ui->text("ReadOut1"), noKeyShowsStart ? "0" : "f2");
+        ui->pick("List1", U("A"));
+        ui->click("Clear1");
+        EXPECT_EQ(ui->text("ReadOut1"), "0");
+    }
+}
+
 // ---- Two keys
 
 // What the rule was asked, and what it answers.
