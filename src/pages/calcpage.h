@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "calc/tables.h"
@@ -411,9 +413,15 @@ struct PageDescription {
     platform::TabcPage* make(Shell shell) const { return maker(shell); }
 };
 
-constexpr PageDescription Describe(const OneKeyDecl& decl, PageMaker maker) { return {&decl.page, nullptr, maker}; }
-constexpr PageDescription Describe(const TwoKeyDecl& decl, PageMaker maker) {
-    return {&decl.page, &decl.second, maker};
+// The description of a page of class Page, made from its declaration, then
+// from any declarations of the page class's own, then the shell.
+template <class Page, const auto& decl, const auto&... own>
+constexpr PageDescription Describe() {
+    using Decl = std::remove_cvref_t<decltype(decl)>;
+    static_assert(std::is_same_v<Decl, OneKeyDecl> || std::is_same_v<Decl, TwoKeyDecl>);
+    const PageMaker maker = [](Shell shell) -> platform::TabcPage* { return new Page(decl, own..., std::move(shell)); };
+    if constexpr (std::is_same_v<Decl, TwoKeyDecl>) return {&decl.page, &decl.second, maker};
+    else return {&decl.page, nullptr, maker};
 }
 
 // The usual rules of a two-key Calculate.

@@ -87,7 +87,7 @@ const pages::TwoKeyDecl kDecl = {
 
 class CastIronPipePage : public pages::TwoKeyPage {
 public:
-    explicit CastIronPipePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
+    using TwoKeyPage::TwoKeyPage;
 
 protected:
     void buildLeading() override {
@@ -126,10 +126,8 @@ private:
     platform::TRadioGroup* RadioGroup37 = nullptr;
 };
 
-platform::TabcPage* MakeCastIronPipePage(pages::Shell shell) { return new CastIronPipePage(shell); }
-
 }  // namespace
 
-const pages::PageDescription kCastIronPipePage = pages::Describe(kDecl, MakeCastIronPipePage);
+const pages::PageDescription kCastIronPipePage = pages::Describe<CastIronPipePage, kDecl>();
 
 }  // namespace pipes

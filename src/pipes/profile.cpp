@@ -27,6 +27,7 @@ constexpr pages::ModeCaptions kTonneCaptions = {{
 constexpr pages::NoFirstKey kWarnAndShowNoWall = {
     .handled = true, .second = pages::TextReset("Не выбрано"), .warns = true};
 
+// The page's scrolling banner and the button that starts it.
 struct Banner {
     const char* name;
     const char* text;
@@ -81,10 +82,6 @@ constexpr pages::TwoKeyDecl ProfileTwoKey(const ProfileNames& n) {
     };
 }
 
-struct ProfileDecl {
-    pages::TwoKeyDecl two;
-    Banner banner;
-};
 
 // ---- Square
 
@@ -100,12 +97,28 @@ constexpr pages::Place kSquarePlaces[] = {
 constexpr const char* kSquareTabOrder[] = {"RadioGroup40", "ComboBox54", "ComboBox55", "GroupBox40",
                                            "Edit78",       "Button79",   "Button80"};
 
-const ProfileDecl kSquare = {
-    .two = ProfileTwoKey({"abcPage40", "Текущий расчет: Трубы профильные стальные квадратные. ГОСТ 8639-82   ",
-                                  "RadioGroup40", {"ComboBox54", "Не выбрано", "Label233", "Наружний размер,мм"},
-                                  "ComboBox55", "Label234", "Edit78", "Label239", "Edit79", "Label240", "GroupBox40",
-                                  "Button79", "Button80", kSquareProfilePipes, kSquarePlaces, kSquareTabOrder}),
-    .banner = {"BUScrollingLabel2", "Трубы профильные стальные квадратные. ГОСТ 8639-82   ", "SpeedButton1"},
+const pages::TwoKeyDecl kSquare = ProfileTwoKey({
+    .page = "abcPage40",
+    .statusTitle = "Текущий расчет: Трубы профильные стальные квадратные. ГОСТ 8639-82   ",
+    .mode = "RadioGroup40",
+    .sizes = {"ComboBox54", "Не выбрано", "Label233", "Наружний размер,мм"},
+    .walls = "ComboBox55",
+    .wallsLabel = "Label234",
+    .quantity = "Edit78",
+    .quantityCaption = "Label239",
+    .result = "Edit79",
+    .resultCaption = "Label240",
+    .frame = "GroupBox40",
+    .calculate = "Button79",
+    .clear = "Button80",
+    .grid = kSquareProfilePipes,
+    .places = kSquarePlaces,
+    .tabOrder = kSquareTabOrder,
+});
+constexpr Banner kSquareBanner = {
+    .name = "BUScrollingLabel2",
+    .text = "Трубы профильные стальные квадратные. ГОСТ 8639-82   ",
+    .button = "SpeedButton1",
 };
 
 // ---- Rectangular
@@ -121,13 +134,28 @@ constexpr pages::Place kRectangularPlaces[] = {
 constexpr const char* kRectangularTabOrder[] = {"RadioGroup41", "ComboBox56", "ComboBox57", "Edit80",
                                                 "GroupBox41",   "Button81",   "Button82"};
 
-const ProfileDecl kRectangular = {
-    .two = ProfileTwoKey({"abcPage41", "Текущий расчет: Трубы профильные стальные прямоугольные. ГОСТ 8645-68",
-                                  "RadioGroup41", {"ComboBox56", "Не выбрано", "Label246", "Наружние размеры,мм"},
-                                  "ComboBox57", "Label247", "Edit80", "Label248", "Edit81", "Label249", "GroupBox41",
-                                  "Button81", "Button82", kRectangularProfilePipes, kRectangularPlaces,
-                                  kRectangularTabOrder}),
-    .banner = {"BUScrollingLabel1", "Трубы профильные стальные прямоугольные. ГОСТ 8645-68   ", "SpeedButton2"},
+const pages::TwoKeyDecl kRectangular = ProfileTwoKey({
+    .page = "abcPage41",
+    .statusTitle = "Текущий расчет: Трубы профильные стальные прямоугольные. ГОСТ 8645-68",
+    .mode = "RadioGroup41",
+    .sizes = {"ComboBox56", "Не выбрано", "Label246", "Наружние размеры,мм"},
+    .walls = "ComboBox57",
+    .wallsLabel = "Label247",
+    .quantity = "Edit80",
+    .quantityCaption = "Label248",
+    .result = "Edit81",
+    .resultCaption = "Label249",
+    .frame = "GroupBox41",
+    .calculate = "Button81",
+    .clear = "Button82",
+    .grid = kRectangularProfilePipes,
+    .places = kRectangularPlaces,
+    .tabOrder = kRectangularTabOrder,
+});
+constexpr Banner kRectangularBanner = {
+    .name = "BUScrollingLabel1",
+    .text = "Трубы профильные стальные прямоугольные. ГОСТ 8645-68   ",
+    .button = "SpeedButton2",
 };
 
 // A red question mark on a yellow disc, and its grey form for the disabled state.
@@ -156,11 +184,12 @@ QPixmap QuestionGlyphs() {
 
 class ProfilePipePage : public pages::TwoKeyPage {
 public:
-    ProfilePipePage(const ProfileDecl& decl, pages::Shell shell) : TwoKeyPage(decl.two, shell), profile_(decl) {}
+    ProfilePipePage(const pages::TwoKeyDecl& decl, const Banner& banner, pages::Shell shell)
+        : TwoKeyPage(decl, shell), names_(banner) {}
 
 protected:
     void buildExtras() override {
-        banner_ = new platform::TBUScrollingLabel(U(profile_.banner.name), U(profile_.banner.text), this);
+        banner_ = new platform::TBUScrollingLabel(U(names_.name), U(names_.text), this);
         banner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         banner_->setCursor(Qt::PointingHandCursor);
         banner_->setToolTip(U("Отключить данные по ГОСТ"));
@@ -170,7 +199,7 @@ protected:
         banner_->setVisible(false);
         banner_->onClick = [this] { BannerClick(); };
 
-        button_ = new platform::TSpeedButton(U(profile_.banner.button), this);
+        button_ = new platform::TSpeedButton(U(names_.button), this);
         button_->setGlyph(QuestionGlyphs(), 2);
         button_->setVisible(false);
         button_->onClick = [this] { SpeedButtonClick(); };
@@ -188,19 +217,14 @@ private:
         banner_->setScrolling(false);
     }
 
-    const ProfileDecl& profile_;
+    const Banner& names_;
     platform::TBUScrollingLabel* banner_ = nullptr;
     platform::TSpeedButton* button_ = nullptr;
 };
 
-platform::TabcPage* MakeSquareProfilePipePage(pages::Shell shell) { return new ProfilePipePage(kSquare, shell); }
-platform::TabcPage* MakeRectangularProfilePipePage(pages::Shell shell) {
-    return new ProfilePipePage(kRectangular, shell);
-}
-
 }  // namespace
 
-const pages::PageDescription kSquareProfilePipePage = pages::Describe(kSquare.two, MakeSquareProfilePipePage);
-const pages::PageDescription kRectangularProfilePipePage = pages::Describe(kRectangular.two, MakeRectangularProfilePipePage);
+const pages::PageDescription kSquareProfilePipePage = pages::Describe<ProfilePipePage, kSquare, kSquareBanner>();
+const pages::PageDescription kRectangularProfilePipePage = pages::Describe<ProfilePipePage, kRectangular, kRectangularBanner>();
 
 }  // namespace pipes

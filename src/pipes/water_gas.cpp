@@ -68,7 +68,7 @@ const pages::TwoKeyDecl kDecl = {
 
 class WaterGasPipePage : public pages::TwoKeyPage {
 public:
-    explicit WaterGasPipePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
+    using TwoKeyPage::TwoKeyPage;
 
 protected:
     void buildExtras() override {
@@ -103,10 +103,8 @@ private:
     platform::TCheckBox* CheckBox1 = nullptr;
 };
 
-platform::TabcPage* MakeWaterGasPipePage(pages::Shell shell) { return new WaterGasPipePage(shell); }
-
 }  // namespace
 
-const pages::PageDescription kWaterGasPipePage = pages::Describe(kDecl, MakeWaterGasPipePage);
+const pages::PageDescription kWaterGasPipePage = pages::Describe<WaterGasPipePage, kDecl>();
 
 }  // namespace pipes

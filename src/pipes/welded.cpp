@@ -80,10 +80,24 @@ constexpr const char* kSpiralTabOrder[] = {"RadioGroup35", "ComboBox46", "ComboB
                                            "GroupBox36",   "Button71",   "Button72"};
 
 const pages::TwoKeyDecl kSpiral = WeldedTwoKey({
-    "abcPage36", "Текущий расчет: Труба электросварная со спиральным швом", "RadioGroup35", "ComboBox46", "Label202",
-    "ComboBox47", "Label203", {"Edit70", "Label206", "Label207"}, {"Edit71", "Label208", "Label209", "GroupBox36"},
-    "Button71", "Button72", kSpiralSeamPipes, kSpiralLabels, kSpiralPlaces, kSpiralTabOrder,
-    pages::ListChange::ClearResult, pages::OwnHandler::OnChange});
+    .page = "abcPage36",
+    .statusTitle = "Текущий расчет: Труба электросварная со спиральным швом",
+    .mode = "RadioGroup35",
+    .diameters = "ComboBox46",
+    .diametersLabel = "Label202",
+    .walls = "ComboBox47",
+    .wallsLabel = "Label203",
+    .quantity = {"Edit70", "Label206", "Label207"},
+    .result = {"Edit71", "Label208", "Label209", "GroupBox36"},
+    .calculate = "Button71",
+    .clear = "Button72",
+    .grid = kSpiralSeamPipes,
+    .labels = kSpiralLabels,
+    .places = kSpiralPlaces,
+    .tabOrder = kSpiralTabOrder,
+    .wallChange = pages::ListChange::ClearResult,
+    .wallHandler = pages::OwnHandler::OnChange,
+});
 
 // ---- Straight seam
 
@@ -104,14 +118,27 @@ constexpr const char* kStraightTabOrder[] = {"Button73",   "Button74",   "GroupB
                                              "ComboBox48", "ComboBox49", "RadioGroup36"};
 
 const pages::TwoKeyDecl kStraight = WeldedTwoKey({
-    "abcPage37", "Текущий расчет: Труба элетросварная прямошовная", "RadioGroup36", "ComboBox48", "Label216",
-    "ComboBox49", "Label217", {"Edit73", "Label213", "Label212"}, {"Edit72", "Label210", "Label211", "GroupBox37"},
-    "Button74", "Button73", kStraightSeamPipes, kStraightLabels, kStraightPlaces, kStraightTabOrder});
+    .page = "abcPage37",
+    .statusTitle = "Текущий расчет: Труба элетросварная прямошовная",
+    .mode = "RadioGroup36",
+    .diameters = "ComboBox48",
+    .diametersLabel = "Label216",
+    .walls = "ComboBox49",
+    .wallsLabel = "Label217",
+    .quantity = {"Edit73", "Label213", "Label212"},
+    .result = {"Edit72", "Label210", "Label211", "GroupBox37"},
+    .calculate = "Button74",
+    .clear = "Button73",
+    .grid = kStraightSeamPipes,
+    .labels = kStraightLabels,
+    .places = kStraightPlaces,
+    .tabOrder = kStraightTabOrder,
+});
 
 // The keep box spares the quantity when another wall is chosen, and only then.
 class SpiralSeamPipePage : public pages::TwoKeyPage {
 public:
-    explicit SpiralSeamPipePage(pages::Shell shell) : TwoKeyPage(kSpiral, shell) {}
+    using TwoKeyPage::TwoKeyPage;
 
 protected:
     void buildExtras() override {
@@ -132,12 +159,9 @@ private:
     platform::TCheckBox* CheckBox2 = nullptr;
 };
 
-platform::TabcPage* MakeSpiralSeamPipePage(pages::Shell shell) { return new SpiralSeamPipePage(shell); }
-platform::TabcPage* MakeStraightSeamPipePage(pages::Shell shell) { return new pages::TwoKeyPage(kStraight, shell); }
-
 }  // namespace
 
-const pages::PageDescription kSpiralSeamPipePage = pages::Describe(kSpiral, MakeSpiralSeamPipePage);
-const pages::PageDescription kStraightSeamPipePage = pages::Describe(kStraight, MakeStraightSeamPipePage);
+const pages::PageDescription kSpiralSeamPipePage = pages::Describe<SpiralSeamPipePage, kSpiral>();
+const pages::PageDescription kStraightSeamPipePage = pages::Describe<pages::TwoKeyPage, kStraight>();
 
 }  // namespace pipes

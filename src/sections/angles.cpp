@@ -76,14 +76,10 @@ const pages::TwoKeyDecl kBent = {
     .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
-platform::TabcPage* MakeEqualAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kEqual, shell); }
-platform::TabcPage* MakeUnequalAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kUnequal, shell); }
-platform::TabcPage* MakeBentAnglePage(pages::Shell shell) { return new pages::TwoKeyPage(kBent, shell); }
-
 }  // namespace
 
-const pages::PageDescription kEqualAnglePage = pages::Describe(kEqual, MakeEqualAnglePage);
-const pages::PageDescription kUnequalAnglePage = pages::Describe(kUnequal, MakeUnequalAnglePage);
-const pages::PageDescription kBentAnglePage = pages::Describe(kBent, MakeBentAnglePage);
+const pages::PageDescription kEqualAnglePage = pages::Describe<pages::TwoKeyPage, kEqual>();
+const pages::PageDescription kUnequalAnglePage = pages::Describe<pages::TwoKeyPage, kUnequal>();
+const pages::PageDescription kBentAnglePage = pages::Describe<pages::TwoKeyPage, kBent>();
 
 }  // namespace sections

@@ -54,10 +54,7 @@ const pages::OneKeyDecl kDecl = {
     .clearList = pages::TextReset("Нет выбора"),
 };
 
-
 }  // namespace
-
-BeamSeriesPage::BeamSeriesPage(pages::Shell shell) : OneKeyPage(kDecl, shell) {}
 
 // Made first so that the tab order runs from the series to the buttons.
 void BeamSeriesPage::buildLeading() {
@@ -85,12 +82,6 @@ void BeamSeriesPage::RadioGroup3Click() {
     platform::FireClick(clear_);
 }
 
-namespace {
-
-platform::TabcPage* MakeBeamSeriesPage(pages::Shell shell) { return new BeamSeriesPage(shell); }
-
-}  // namespace
-
-const pages::PageDescription kBeamSeriesPage = pages::Describe(kDecl, MakeBeamSeriesPage);
+const pages::PageDescription kBeamSeriesPage = pages::Describe<BeamSeriesPage, kDecl>();
 
 }  // namespace sections

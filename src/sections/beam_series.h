@@ -18,7 +18,7 @@ extern const std::array<BeamSeries, 5> kBeamSeries;
 class BeamSeriesPage : public pages::OneKeyPage {
     Q_OBJECT
 public:
-    explicit BeamSeriesPage(pages::Shell shell);
+    using OneKeyPage::OneKeyPage;
 
 protected:
     void buildLeading() override;

@@ -77,18 +77,11 @@ const pages::OneKeyDecl kSpecial = {
     .clearList = kClearList,
 };
 
-platform::TabcPage* MakeHotRolledBeamPage(pages::Shell shell) { return new pages::OneKeyPage(kHotRolled, shell); }
-platform::TabcPage* MakeParallelFlangeBeamPage(pages::Shell shell) {
-    return new pages::OneKeyPage(kParallelFlange, shell);
-}
-platform::TabcPage* MakeAdditionalBeamPage(pages::Shell shell) { return new pages::OneKeyPage(kAdditional, shell); }
-platform::TabcPage* MakeSpecialBeamPage(pages::Shell shell) { return new pages::OneKeyPage(kSpecial, shell); }
-
 }  // namespace
 
-const pages::PageDescription kHotRolledBeamPage = pages::Describe(kHotRolled, MakeHotRolledBeamPage);
-const pages::PageDescription kParallelFlangeBeamPage = pages::Describe(kParallelFlange, MakeParallelFlangeBeamPage);
-const pages::PageDescription kAdditionalBeamPage = pages::Describe(kAdditional, MakeAdditionalBeamPage);
-const pages::PageDescription kSpecialBeamPage = pages::Describe(kSpecial, MakeSpecialBeamPage);
+const pages::PageDescription kHotRolledBeamPage = pages::Describe<pages::OneKeyPage, kHotRolled>();
+const pages::PageDescription kParallelFlangeBeamPage = pages::Describe<pages::OneKeyPage, kParallelFlange>();
+const pages::PageDescription kAdditionalBeamPage = pages::Describe<pages::OneKeyPage, kAdditional>();
+const pages::PageDescription kSpecialBeamPage = pages::Describe<pages::OneKeyPage, kSpecial>();
 
 }  // namespace sections

@@ -76,18 +76,11 @@ const pages::OneKeyDecl kWagon = {
     .clearList = pages::TextReset("Не выбрано"),
 };
 
-platform::TabcPage* MakeSlopedChannelPage(pages::Shell shell) { return new pages::OneKeyPage(kSloped, shell); }
-platform::TabcPage* MakeParallelChannelPage(pages::Shell shell) { return new pages::OneKeyPage(kParallel, shell); }
-platform::TabcPage* MakeAutomobileChannelPage(pages::Shell shell) {
-    return new pages::OneKeyPage(kAutomobile, shell);
-}
-platform::TabcPage* MakeWagonChannelPage(pages::Shell shell) { return new pages::OneKeyPage(kWagon, shell); }
-
 }  // namespace
 
-const pages::PageDescription kSlopedChannelPage = pages::Describe(kSloped, MakeSlopedChannelPage);
-const pages::PageDescription kParallelChannelPage = pages::Describe(kParallel, MakeParallelChannelPage);
-const pages::PageDescription kAutomobileChannelPage = pages::Describe(kAutomobile, MakeAutomobileChannelPage);
-const pages::PageDescription kWagonChannelPage = pages::Describe(kWagon, MakeWagonChannelPage);
+const pages::PageDescription kSlopedChannelPage = pages::Describe<pages::OneKeyPage, kSloped>();
+const pages::PageDescription kParallelChannelPage = pages::Describe<pages::OneKeyPage, kParallel>();
+const pages::PageDescription kAutomobileChannelPage = pages::Describe<pages::OneKeyPage, kAutomobile>();
+const pages::PageDescription kWagonChannelPage = pages::Describe<pages::OneKeyPage, kWagon>();
 
 }  // namespace sections

@@ -54,12 +54,9 @@ const pages::OneKeyDecl kCrane = {
     .listChange = pages::ListChange::ResetInputs,
 };
 
-platform::TabcPage* MakeRailwayRailPage(pages::Shell shell) { return new pages::OneKeyPage(kRailway, shell); }
-platform::TabcPage* MakeCraneRailPage(pages::Shell shell) { return new pages::OneKeyPage(kCrane, shell); }
-
 }  // namespace
 
-const pages::PageDescription kRailwayRailPage = pages::Describe(kRailway, MakeRailwayRailPage);
-const pages::PageDescription kCraneRailPage = pages::Describe(kCrane, MakeCraneRailPage);
+const pages::PageDescription kRailwayRailPage = pages::Describe<pages::OneKeyPage, kRailway>();
+const pages::PageDescription kCraneRailPage = pages::Describe<pages::OneKeyPage, kCrane>();
 
 }  // namespace sections

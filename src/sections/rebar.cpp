@@ -32,10 +32,8 @@ const pages::OneKeyDecl kReinforcing = {
     .listChange = pages::ListChange::Nothing,
 };
 
-platform::TabcPage* MakeReinforcingBarPage(pages::Shell shell) { return new pages::OneKeyPage(kReinforcing, shell); }
-
 }  // namespace
 
-const pages::PageDescription kReinforcingBarPage = pages::Describe(kReinforcing, MakeReinforcingBarPage);
+const pages::PageDescription kReinforcingBarPage = pages::Describe<pages::OneKeyPage, kReinforcing>();
 
 }  // namespace sections

@@ -30,10 +30,8 @@ const pages::OneKeyDecl kBallsPage = {
     .clearList = pages::TextReset("Нет выбора"),
 };
 
-platform::TabcPage* MakeBallPage(pages::Shell shell) { return new pages::OneKeyPage(kBallsPage, shell); }
-
 }  // namespace
 
-const pages::PageDescription kBallPage = pages::Describe(kBallsPage, MakeBallPage);
+const pages::PageDescription kBallPage = pages::Describe<pages::OneKeyPage, kBallsPage>();
 
 }  // namespace stock

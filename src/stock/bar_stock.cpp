@@ -45,12 +45,9 @@ const pages::OneKeyDecl kRound = {
     .listChange = pages::ListChange::ResetInputs,
 };
 
-platform::TabcPage* MakeSquareBarStockPage(pages::Shell shell) { return new pages::OneKeyPage(kSquare, shell); }
-platform::TabcPage* MakeRoundBarStockPage(pages::Shell shell) { return new pages::OneKeyPage(kRound, shell); }
-
 }  // namespace
 
-const pages::PageDescription kSquareBarStockPage = pages::Describe(kSquare, MakeSquareBarStockPage);
-const pages::PageDescription kRoundBarStockPage = pages::Describe(kRound, MakeRoundBarStockPage);
+const pages::PageDescription kSquareBarStockPage = pages::Describe<pages::OneKeyPage, kSquare>();
+const pages::PageDescription kRoundBarStockPage = pages::Describe<pages::OneKeyPage, kRound>();
 
 }  // namespace stock

@@ -49,12 +49,9 @@ const pages::OneKeyDecl kLentil = {
     .clearList = pages::IndexReset,
 };
 
-platform::TabcPage* MakeRhombicSheetPage(pages::Shell shell) { return new pages::OneKeyPage(kRhombic, shell); }
-platform::TabcPage* MakeLentilSheetPage(pages::Shell shell) { return new pages::OneKeyPage(kLentil, shell); }
-
 }  // namespace
 
-const pages::PageDescription kRhombicSheetPage = pages::Describe(kRhombic, MakeRhombicSheetPage);
-const pages::PageDescription kLentilSheetPage = pages::Describe(kLentil, MakeLentilSheetPage);
+const pages::PageDescription kRhombicSheetPage = pages::Describe<pages::OneKeyPage, kRhombic>();
+const pages::PageDescription kLentilSheetPage = pages::Describe<pages::OneKeyPage, kLentil>();
 
 }  // namespace stock

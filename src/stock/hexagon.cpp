@@ -39,10 +39,8 @@ const pages::OneKeyDecl kHexagon = {
     .clearList = pages::TextReset("Нет выбора"),
 };
 
-platform::TabcPage* MakeHexagonBarPage(pages::Shell shell) { return new pages::OneKeyPage(kHexagon, shell); }
-
 }  // namespace
 
-const pages::PageDescription kHexagonBarPage = pages::Describe(kHexagon, MakeHexagonBarPage);
+const pages::PageDescription kHexagonBarPage = pages::Describe<pages::OneKeyPage, kHexagon>();
 
 }  // namespace stock

@@ -46,10 +46,8 @@ const pages::TwoKeyDecl kDecl = {
     .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };
 
-platform::TabcPage* MakeNailsPage(pages::Shell shell) { return new pages::TwoKeyPage(kDecl, shell); }
-
 }  // namespace
 
-const pages::PageDescription kNailsPage = pages::Describe(kDecl, MakeNailsPage);
+const pages::PageDescription kNailsPage = pages::Describe<pages::TwoKeyPage, kDecl>();
 
 }  // namespace stock

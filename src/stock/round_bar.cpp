@@ -31,10 +31,8 @@ const pages::OneKeyDecl kRound = {
     .clearList = pages::TextReset("Не выбрано"),
 };
 
-platform::TabcPage* MakeRoundBarPage(pages::Shell shell) { return new pages::OneKeyPage(kRound, shell); }
-
 }  // namespace
 
-const pages::PageDescription kRoundBarPage = pages::Describe(kRound, MakeRoundBarPage);
+const pages::PageDescription kRoundBarPage = pages::Describe<pages::OneKeyPage, kRound>();
 
 }  // namespace stock

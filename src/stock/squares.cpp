@@ -10,10 +10,9 @@ namespace {
 
 using platform::U;
 
-// A square page with its precision note: a red heading and, beside it, the class
+// A square page has a precision note: a red heading and, beside it, the class
 // of the size picked last.
-struct SquareDecl {
-    pages::OneKeyDecl calc;
+struct SquareNote {
     const char* note;
     bool clearResetsNote;
 };
@@ -41,64 +40,57 @@ constexpr pages::Place kCalibratedPlaces[] = {
     pages::Below("GroupBox27", "Label151", kNoteGap),
 };
 
-const SquareDecl kOrdinary = {
-    .calc =
+const pages::OneKeyDecl kOrdinary = {
+    .page =
         {
-            .page =
-                {
-                    .name = "abcPage25",
-                    .statusTitle = "Текущий расчет: Квадрат обыкновенный",
-                    .list = {"ComboBox31", "Не выбрано", "Label125", "Сторона квадрата , (мм)"},
-                    .mode = {"RadioGroup25"},
-                    .quantity = {"Edit47", "Label130", "Label131"},
-                    .result = {"Edit48", "Label132", "Label133", "GroupBox24", "Итоги расчета:", true},
-                    .calculate = {"Button49", "&Расчет"},
-                    .clear = {"Button50", "&Очистить"},
-                    .noSelectionText = "Не выбрано",
-                    .labels = kOrdinaryLabels,
-                    .places = kOrdinaryPlaces,
-                    .listHandler = pages::OwnHandler::OnClick,
-                },
-            .table = kOrdinarySquares,
-            .missing = pages::Outcome::NoSelection,
-            .clearList = pages::TextReset("Не выбрано"),
-            .listChange = pages::ListChange::ClearResult,
+            .name = "abcPage25",
+            .statusTitle = "Текущий расчет: Квадрат обыкновенный",
+            .list = {"ComboBox31", "Не выбрано", "Label125", "Сторона квадрата , (мм)"},
+            .mode = {"RadioGroup25"},
+            .quantity = {"Edit47", "Label130", "Label131"},
+            .result = {"Edit48", "Label132", "Label133", "GroupBox24", "Итоги расчета:", true},
+            .calculate = {"Button49", "&Расчет"},
+            .clear = {"Button50", "&Очистить"},
+            .noSelectionText = "Не выбрано",
+            .labels = kOrdinaryLabels,
+            .places = kOrdinaryPlaces,
+            .listHandler = pages::OwnHandler::OnClick,
         },
-    .note = "Label135",
-    .clearResetsNote = true,
+    .table = kOrdinarySquares,
+    .missing = pages::Outcome::NoSelection,
+    .clearList = pages::TextReset("Не выбрано"),
+    .listChange = pages::ListChange::ClearResult,
 };
+constexpr SquareNote kOrdinaryNote = {.note = "Label135", .clearResetsNote = true};
 
 // The twin keeps its result when the size changes and its note on Clear.
-const SquareDecl kCalibrated = {
-    .calc =
+const pages::OneKeyDecl kCalibrated = {
+    .page =
         {
-            .page =
-                {
-                    .name = "abcPage26",
-                    .statusTitle = "Текущий расчет: Квадрат калиброванный",
-                    .list = {"ComboBox34", "Не выбрано", "Label147", "Сторона квадрата , (мм)"},
-                    .mode = {"RadioGroup26"},
-                    .quantity = {"Edit53", "Label149", "Label148"},
-                    .result = {"Edit52", "Label145", "Label146", "GroupBox27", "Итоги расчета:", true},
-                    .calculate = {"Button54", "&Расчет"},
-                    .clear = {"Button55", "&Очистить"},
-                    .noSelectionText = "Не выбрано",
-                    .labels = kCalibratedLabels,
-                    .places = kCalibratedPlaces,
-                    .listHandler = pages::OwnHandler::OnClick,
-                },
-            .table = kCalibratedSquares,
-            .missing = pages::Outcome::NoSelection,
-            .clearList = pages::TextReset("Не выбрано"),
-            .listChange = pages::ListChange::Nothing,
+            .name = "abcPage26",
+            .statusTitle = "Текущий расчет: Квадрат калиброванный",
+            .list = {"ComboBox34", "Не выбрано", "Label147", "Сторона квадрата , (мм)"},
+            .mode = {"RadioGroup26"},
+            .quantity = {"Edit53", "Label149", "Label148"},
+            .result = {"Edit52", "Label145", "Label146", "GroupBox27", "Итоги расчета:", true},
+            .calculate = {"Button54", "&Расчет"},
+            .clear = {"Button55", "&Очистить"},
+            .noSelectionText = "Не выбрано",
+            .labels = kCalibratedLabels,
+            .places = kCalibratedPlaces,
+            .listHandler = pages::OwnHandler::OnClick,
         },
-    .note = "Label150",
-    .clearResetsNote = false,
+    .table = kCalibratedSquares,
+    .missing = pages::Outcome::NoSelection,
+    .clearList = pages::TextReset("Не выбрано"),
+    .listChange = pages::ListChange::Nothing,
 };
+constexpr SquareNote kCalibratedNote = {.note = "Label150", .clearResetsNote = false};
 
 class SquarePage : public pages::OneKeyPage {
 public:
-    SquarePage(const SquareDecl& decl, pages::Shell shell) : OneKeyPage(decl.calc, shell), square_(decl) {}
+    SquarePage(const pages::OneKeyDecl& decl, const SquareNote& note, pages::Shell shell)
+        : OneKeyPage(decl, shell), square_(note) {}
 
 protected:
     void buildExtras() override { note_ = label(square_.note); }
@@ -118,16 +110,13 @@ private:
         note_->setCaption(U(starred ? "Квадрат повышенной точности" : "Квадрат обычной точности"));
     }
 
-    const SquareDecl& square_;
+    const SquareNote& square_;
     platform::TLabel* note_ = nullptr;
 };
 
-platform::TabcPage* MakeOrdinarySquarePage(pages::Shell shell) { return new SquarePage(kOrdinary, shell); }
-platform::TabcPage* MakeCalibratedSquarePage(pages::Shell shell) { return new SquarePage(kCalibrated, shell); }
-
 }  // namespace
 
-const pages::PageDescription kOrdinarySquarePage = pages::Describe(kOrdinary.calc, MakeOrdinarySquarePage);
-const pages::PageDescription kCalibratedSquarePage = pages::Describe(kCalibrated.calc, MakeCalibratedSquarePage);
+const pages::PageDescription kOrdinarySquarePage = pages::Describe<SquarePage, kOrdinary, kOrdinaryNote>();
+const pages::PageDescription kCalibratedSquarePage = pages::Describe<SquarePage, kCalibrated, kCalibratedNote>();
 
 }  // namespace stock

@@ -51,7 +51,7 @@ const pages::TwoKeyDecl kDecl = {
 
 class StripPage : public pages::TwoKeyPage {
 public:
-    explicit StripPage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
+    using TwoKeyPage::TwoKeyPage;
 
 protected:
     void Calculate() override { Button17Click(); }
@@ -80,12 +80,6 @@ pages::Outcome StripOutcome(int width, int thickness, calc::TCalcMode mode) {
     return mode == calc::TCalcMode::cmQuantityByMass ? Outcome::NoSelection : Outcome::Nothing;
 }
 
-namespace {
-
-platform::TabcPage* MakeStripPage(pages::Shell shell) { return new StripPage(shell); }
-
-}  // namespace
-
-const pages::PageDescription kStripPage = pages::Describe(kDecl, MakeStripPage);
+const pages::PageDescription kStripPage = pages::Describe<StripPage, kDecl>();
 
 }  // namespace stock

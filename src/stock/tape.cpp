@@ -82,7 +82,7 @@ const pages::TwoKeyDecl kDecl = {
 
 class TapePage : public pages::TwoKeyPage {
 public:
-    explicit TapePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
+    using TwoKeyPage::TwoKeyPage;
 
 protected:
     void buildExtras() override {
@@ -117,10 +117,8 @@ private:
     TLabel* locked_ = nullptr;
 };
 
-platform::TabcPage* MakeTapePage(pages::Shell shell) { return new TapePage(shell); }
-
 }  // namespace
 
-const pages::PageDescription kTapePage = pages::Describe(kDecl, MakeTapePage);
+const pages::PageDescription kTapePage = pages::Describe<TapePage, kDecl>();
 
 }  // namespace stock

@@ -80,7 +80,7 @@ const pages::TwoKeyDecl kDecl = {
 
 class TinPlatePage : public pages::TwoKeyPage {
 public:
-    explicit TinPlatePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
+    using TwoKeyPage::TwoKeyPage;
 
 protected:
     void buildExtras() override {
@@ -125,10 +125,8 @@ private:
     TButton* areaButton_ = nullptr;
 };
 
-platform::TabcPage* MakeTinPlatePage(pages::Shell shell) { return new TinPlatePage(shell); }
-
 }  // namespace
 
-const pages::PageDescription kTinPlatePage = pages::Describe(kDecl, MakeTinPlatePage);
+const pages::PageDescription kTinPlatePage = pages::Describe<TinPlatePage, kDecl>();
 
 }  // namespace stock

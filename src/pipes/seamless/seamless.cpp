@@ -98,7 +98,7 @@ constexpr int kItemGap = 8;  // between the mode items' captions and the button 
 
 class SeamlessPipePage : public pages::TwoKeyPage {
 public:
-    explicit SeamlessPipePage(pages::Shell shell) : TwoKeyPage(kDecl, shell) {}
+    using TwoKeyPage::TwoKeyPage;
 
 protected:
     void buildExtras() override {
@@ -174,10 +174,8 @@ private:
     TButton* Button77 = nullptr;
 };
 
-platform::TabcPage* MakeSeamlessPipePage(pages::Shell shell) { return new SeamlessPipePage(shell); }
-
 }  // namespace
 
-const pages::PageDescription kSeamlessPipePage = pages::Describe(kDecl, MakeSeamlessPipePage);
+const pages::PageDescription kSeamlessPipePage = pages::Describe<SeamlessPipePage, kDecl>();
 
 }  // namespace pipes::seamless
