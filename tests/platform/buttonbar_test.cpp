@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "platform/text.h"
 #include "support/events.h"
 
 using platform::TabcButtonBar;
@@ -26,7 +27,7 @@ class ButtonBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<QWidget>();
-        QFont f(QStringLiteral("Liberation Sans"));
+        QFont f(platform::kFallbackFamily);
         f.setPixelSize(11);
         window->setFont(f);
         window->resize(176, 441);
