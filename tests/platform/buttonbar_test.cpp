@@ -18,6 +18,16 @@ using test::click;
 using test::keyClick;
 using test::press;
 using test::release;
+
+// Asking where a link is lays a list out, which can make its scroll bar: no
+// const query of the list may do that.
+template <class List>
+concept LaysOutForGeometry = requires(List& list) {
+    list.itemRect(0);
+    list.textRect(0);
+};
+static_assert(LaysOutForGeometry<TabcButtonList>);
+static_assert(!LaysOutForGeometry<const TabcButtonList>);
 using test::sendMouse;
 using test::waitUntil;
 
