@@ -13,13 +13,14 @@ sources. A last case feeds ninja's dependency log format to the check.
 
 usage: include_probes.py LAYERS.json COMPILE_COMMANDS.json CHECK_LAYERS.py
 """
-import importlib.util
 import json
 import os
+import runpy
 import shlex
 import subprocess
 import sys
 import tempfile
+import types
 from pathlib import Path
 
 REFUSED, REPORTED, ALLOWED = "refused", "reported", "allowed"
@@ -53,10 +54,7 @@ PREFERRED = {"ferroves_app": "app/shortcuts.h"}
 
 
 def load_checker(path):
-    spec = importlib.util.spec_from_file_location("check_layers", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(path, run_name="check_layers"))
 
 
 class Probes:
