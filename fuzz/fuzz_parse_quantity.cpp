@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary bytes as a typed quantity.
 //
 // For each separator (comma, point, and a two-byte one) ParseQuantity must never
-// crash, must agree with the independent model of tests/calc/reference_model.h
+// crash, must agree with the independent model of check/reference_model.h
 // on validity (grammar, exponent digits stopping at 500, extended range) and,
 // for valid texts, on the exact 80 bits; the conversion error must quote the
 // whole text, with the isolates of every line balanced. For a valid text
@@ -13,7 +13,7 @@
 #include "calc/errors.h"
 #include "calc/quantity.h"
 
-#include "../tests/calc/reference_model.h"
+#include "reference_model.h"
 
 #include <cfloat>
 #include <cmath>

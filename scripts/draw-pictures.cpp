@@ -4,7 +4,7 @@
 // Build and run with scripts/draw-pictures (g++ and pkg-config Qt6Gui):
 //   scripts/draw-pictures            # rewrites src/app/pictures/*.png
 // or by hand:
-//   g++ -std=c++20 -fPIC scripts/draw-pictures.cpp -o /tmp/draw-pictures $(pkg-config --cflags --libs Qt6Gui)
+//   g++ -std=c++20 -fPIC scripts/draw-pictures.cpp -o /tmp/draw-pictures -I src $(pkg-config --cflags --libs Qt6Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/draw-pictures src/app/pictures
 //
 // Everything is drawn in logical pixels and scaled, so the 2x files are real
@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace {
 
 const QColor kInk(0x24, 0x3b, 0x55);        // navy: title, outlines
@@ -34,7 +36,7 @@ const QColor kPurple(0x4a, 0x23, 0x6e);
 const QColor kGold(0xf3, 0xd9, 0xa4);
 
 QFont Font(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(platform::kFallbackFamily);
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(bold);

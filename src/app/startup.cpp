@@ -10,6 +10,7 @@
 #include "pipes/seamless/Error.h"
 #include "platform/fontfile.h"
 #include "platform/locale.h"
+#include "platform/text.h"
 
 TAboutBox* AboutBox = nullptr;
 TForm1* Form1 = nullptr;
@@ -40,7 +41,7 @@ QFont ProgramFont() {
     // it, so it is loaded from its file once, the first time a window needs it.
     static const QString family = LoadFontFamily(
         QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/tahoma.ttf")),
-        QStringLiteral("Liberation Sans"));
+        platform::kFallbackFamily);
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kProgramPixels);

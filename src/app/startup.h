@@ -16,8 +16,8 @@ namespace app {
 // Application-wide settings that must follow the QApplication: numbers, font, locale.
 void InitApplication();
 // The program's font, Tahoma 8 pt (11 px), which every window takes; tests use it
-// too, so that they check the texts as they are shown. Liberation Sans where
-// Tahoma is not installed.
+// too, so that they check the texts as they are shown. The fallback family
+// (platform::kFallbackFamily) where Tahoma is not installed.
 QFont ProgramFont();
 // Registers the Tahoma in the file with the application, measured to a 13 px
 // line, and gives its family; the fallback family where the file is missing, is

@@ -9,15 +9,24 @@
 
 namespace calc {
 
-class Error : public std::runtime_error {
+// An error whose message is the exact text the user sees. Each layer derives
+// its own base from it (calc::Error, platform::Error), neither of them the
+// other's, so that a handler names which layer's errors it takes.
+template <class Base>
+class MessageError : public std::runtime_error {
 public:
-    explicit Error(const std::string& message)
+    explicit MessageError(const std::string& message)
         : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
     // The whole message; what() ends at the first NUL a typed text may hold.
     const std::string& message() const noexcept { return *message_; }
 
 private:
     std::shared_ptr<const std::string> message_;  // shared, so copies cannot throw
+};
+
+class Error : public MessageError<Error> {
+public:
+    using MessageError::MessageError;
 };
 
 // The text in single quotes, as messages show a name or a typed text. Text that

@@ -165,7 +165,7 @@ QPixmap QuestionGlyphs() {
     strip.fill(Qt::transparent);
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(platform::kFallbackFamily);
     font.setPixelSize(12);
     font.setBold(true);
     p.setFont(font);

@@ -71,8 +71,8 @@ void TabcButtonList::relayoutLater() {
     if (isVisible()) relayout();
 }
 
-void TabcButtonList::ensureLayout() const {
-    if (dirty_) const_cast<TabcButtonList*>(this)->relayout();
+void TabcButtonList::ensureLayout() {
+    if (dirty_) relayout();
 }
 
 void TabcButtonList::showEvent(QShowEvent* event) {
@@ -80,13 +80,13 @@ void TabcButtonList::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-QRect TabcButtonList::itemRect(int index) const {
+QRect TabcButtonList::itemRect(int index) {
     ensureLayout();
     if (index < 0 || index >= int(rects_.size())) return {};
     return rects_[index].translated(0, -scrollOffset());
 }
 
-QRect TabcButtonList::textRect(int index) const {
+QRect TabcButtonList::textRect(int index) {
     const QRect r = itemRect(index);
     return r.isNull() ? r : r.adjusted(kSideMargin, kItemPadding, -kSideMargin, -kItemPadding);
 }
@@ -144,7 +144,7 @@ void TabcButtonList::relayout() {
     update();
 }
 
-int TabcButtonList::itemAt(const QPoint& pos) const {
+int TabcButtonList::itemAt(const QPoint& pos) {
     ensureLayout();
     if (!rect().contains(pos)) return -1;
     if (scrolling() && pos.x() >= width() - kScrollBarWidth) return -1;

@@ -34,11 +34,13 @@ public:
 
     // Where item `index` is drawn, in this widget's coordinates, at the
     // current scroll position (may lie outside the widget when scrolled away).
-    QRect itemRect(int index) const;
+    // Not const: a list not laid out yet lays itself out first, which can make
+    // its scroll bar.
+    QRect itemRect(int index);
     // Scrolls so that item `index` is wholly visible (as far as it fits).
     void scrollToItem(int index);
     // Where item `index`'s text is drawn, as itemRect.
-    QRect textRect(int index) const;
+    QRect textRect(int index);
     int hotItem() const { return hot_; }
     QScrollBar* verticalScrollBar();
 
@@ -69,9 +71,9 @@ protected:
 private:
     void relayout();
     void relayoutLater();
-    void ensureLayout() const;
+    void ensureLayout();
     int textWidth() const;
-    int itemAt(const QPoint& pos) const;
+    int itemAt(const QPoint& pos);
     void setHot(int index);
 
     std::vector<TabcButtonListItem> items_;

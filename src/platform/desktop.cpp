@@ -414,7 +414,7 @@ void CreateShortcut(const QByteArray& folder, const ShortcutTexts& texts, const 
     try {
         const QByteArray file = Join(folder, '/' + texts.fileName.toUtf8());
         WriteShortcut(file, {texts.name, texts.comment, EntryProgramPath(file), icon.name, texts.categories}, calls);
-    } catch (const calc::Error& error) {
+    } catch (const Error& error) {
         failures += QString::fromStdString(error.message());
     }
     failures += iconFailures;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <exception>
 
+#include "calc/errors.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -13,7 +14,15 @@ namespace platform {
 
 namespace {
 QPointer<QWidget> g_owner;
+
+// The error box for a message that may hold NULs; nothing it throws gets out.
+void ShowUserError(const std::string& message) noexcept {
+    try {
+        ShowError(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    } catch (...) {
+    }
 }
+}  // namespace
 
 void SetDialogOwner(QWidget* owner) { g_owner = owner; }
 QWidget* DialogOwner() { return g_owner.data(); }
@@ -49,12 +58,11 @@ void Dispatch(const Handler& handler) noexcept {
     try {
         handler();
     } catch (const SilentAbort&) {
+    } catch (const Error& e) {
+        ShowUserError(e.message());
     } catch (const calc::Error& e) {
-        try {
-            const std::string& message = e.message();
-            ShowError(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
-        } catch (...) {
-        }
+        // The calculator's errors are the user's too, shown as the platform's own.
+        ShowUserError(e.message());
     } catch (const std::exception& e) {
         try {
             ShowError(QString::fromUtf8(e.what()));

@@ -8,20 +8,27 @@
 
 namespace platform {
 
+// What the error box shows: Dispatch catches it, and the calculator's own
+// errors, as the user's error.
+class Error : public calc::MessageError<Error> {
+public:
+    using MessageError::MessageError;
+};
+
 // "Unable to insert a line"
-class ListInsertError : public calc::Error {
+class ListInsertError : public Error {
 public:
     ListInsertError();
 };
 
 // A file or folder that could not be found, read or written: the message names
 // it and the reason.
-class FileError : public calc::Error {
+class FileError : public Error {
 public:
-    using calc::Error::Error;
+    using Error::Error;
 };
 
-// Ends a handler without any message. Deliberately not a calc::Error.
+// Ends a handler without any message. Deliberately not an Error.
 class SilentAbort : public std::exception {
 public:
     const char* what() const noexcept override { return "silent abort"; }

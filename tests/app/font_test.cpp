@@ -1,5 +1,5 @@
 // The program's font: Tahoma from its file where it is installed, drawn from its
-// outlines with a 13 px line; Liberation Sans without a word where it is missing,
+// outlines with a 13 px line; the fallback family without a word where it is missing,
 // is no font, or is damaged.
 #include <QFile>
 #include <QFontInfo>
@@ -44,7 +44,7 @@ TEST(ProgramFont, AMissingBrokenOrDamagedFileGivesTheFallbackSilently) {
     messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(Collect);
     for (const QString& file : files)
-        EXPECT_EQ(app::LoadFontFamily(file, QStringLiteral("Liberation Sans")), QStringLiteral("Liberation Sans"))
+        EXPECT_EQ(app::LoadFontFamily(file, platform::kFallbackFamily), platform::kFallbackFamily)
             << file.toStdString();
     qInstallMessageHandler(previous);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();

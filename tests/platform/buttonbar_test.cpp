@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "platform/text.h"
 #include "support/events.h"
 
 using platform::TabcButtonBar;
@@ -17,6 +18,16 @@ using test::click;
 using test::keyClick;
 using test::press;
 using test::release;
+
+// Asking where a link is lays a list out, which can make its scroll bar: no
+// const query of the list may do that.
+template <class List>
+concept LaysOutForGeometry = requires(List& list) {
+    list.itemRect(0);
+    list.textRect(0);
+};
+static_assert(LaysOutForGeometry<TabcButtonList>);
+static_assert(!LaysOutForGeometry<const TabcButtonList>);
 using test::sendMouse;
 using test::waitUntil;
 
@@ -26,7 +37,7 @@ class ButtonBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<QWidget>();
-        QFont f(QStringLiteral("Liberation Sans"));
+        QFont f(platform::kFallbackFamily);
         f.setPixelSize(11);
         window->setFont(f);
         window->resize(176, 441);

@@ -161,7 +161,7 @@ TEST_F(ListTest, AppendRefusedRaisesInsertError) {
     try {
         list->appendItem("D4");
         FAIL() << "no error";
-    } catch (const calc::Error& e) {
+    } catch (const platform::Error& e) {
         EXPECT_STREQ(e.what(), "Unable to insert a line");
     }
 }
@@ -211,7 +211,7 @@ TEST_F(ListTest, ShowingTheWindowAgainKeepsTheShownText) {
 }
 
 TEST_F(ListTest, HandlerErrorInClickSkipsChangeAndIsShown) {
-    list->onClick = [] { throw calc::Error("boom"); };
+    list->onClick = [] { throw platform::Error("boom"); };
     test::ModalGuard::instance().expect({});
     ui->pick("ComboBox1", 1);
     const auto seen = test::ModalGuard::instance().take();

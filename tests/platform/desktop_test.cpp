@@ -33,6 +33,7 @@
 
 #include "app/shortcuts.h"
 #include "calc/errors.h"
+#include "platform/errors.h"
 #include "support/url_recorder.h"
 
 namespace {
@@ -583,11 +584,11 @@ TEST_F(DesktopShortcutTest, PathsThatCannotBeSpeltAreRefusedWithoutWriting) {
     for (const QString& path : {QString(), QString("/opt/bell\a/ferroves"), QString("/opt/nul") + QChar(0) + "x",
                                 QString("/opt/del\x7f")}) {
         SCOPED_TRACE(S(path));
-        EXPECT_THROW(platform::DesktopEntryExec(path), calc::Error);
+        EXPECT_THROW(platform::DesktopEntryExec(path), platform::Error);
         try {
             platform::WriteShortcut(QFile::encodeName(file), {"Ферровес", "Ферровес", path, {}, {}});
             ADD_FAILURE() << "no error";
-        } catch (const calc::Error& error) {
+        } catch (const platform::Error& error) {
             EXPECT_TRUE(QString::fromStdString(error.message()).contains(Quoted(file) + ": ")) << error.message();
         }
         EXPECT_FALSE(QFileInfo::exists(file));
@@ -658,7 +659,7 @@ TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
                 try {
                     command.run(FailingStep(fault.step, fault.error));
                     ADD_FAILURE() << "no error";
-                } catch (const calc::Error& error) {
+                } catch (const platform::Error& error) {
                     EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " +
                                                  QString::fromLocal8Bit(std::strerror(fault.error))));
                 }
@@ -687,7 +688,7 @@ TEST_F(DesktopCommandTest, AFailedIconWriteIsReportedWithTheEntryItKeptFromBeing
         try {
             command.run(FailingStep(WriteStep::Write, ENOSPC));
             ADD_FAILURE() << "no error";
-        } catch (const calc::Error& error) {
+        } catch (const platform::Error& error) {
             EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " + reason + ".\n" +
                                          "Cannot write the icon " + Quoted(Icons(data_)[0].first) + ": " + reason +
                                          ".\n" + "Cannot write the icon " + Quoted(Icons(data_)[1].first) + ": " +
@@ -728,7 +729,7 @@ TEST_F(DesktopCommandTest, AnIconThatCannotBeWrittenLeavesTheEntryWritten) {
             try {
                 command.run();
                 ADD_FAILURE() << "no error";
-            } catch (const calc::Error& error) {
+            } catch (const platform::Error& error) {
                 const QString message = QString::fromStdString(error.message());
                 const QString named = "Cannot write the icon " + Quoted(icon) + ": ";
                 if (c.reason.isEmpty()) {
@@ -793,7 +794,7 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
         try {
             c.run(platform::SystemWriteCalls());
             ADD_FAILURE() << "no error";
-        } catch (const calc::Error& error) {
+        } catch (const platform::Error& error) {
             const QString message = QString::fromStdString(error.message());
             const QString quoted = Quoted(c.named) + ": ";
             EXPECT_TRUE(message.contains(quoted)) << error.message();
@@ -955,7 +956,7 @@ TEST_F(DesktopShortcutTest, AHomeVariableWithoutAnAbsolutePathGivesWayToTheUserD
         SCOPED_TRACE(c.label);
         SetHome(c.value);
         if (!home) {
-            EXPECT_THROW(platform::DesktopFolder(), calc::Error);
+            EXPECT_THROW(platform::DesktopFolder(), platform::Error);
             continue;
         }
         EXPECT_EQ(S(platform::HomeFolder()), S(*home));
@@ -1062,7 +1063,7 @@ TEST_F(DesktopShortcutTest, WithNoHomeAnywhereACommandThatNeedsOneWritesNothing)
                 try {
                     c.run(platform::SystemWriteCalls());
                     ADD_FAILURE() << "no error";
-                } catch (const calc::Error& error) {
+                } catch (const platform::Error& error) {
                     EXPECT_EQ(error.message(), "Cannot find the home folder: HOME holds no absolute path and the "
                                                "user database has none");
                 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "platform/text.h"
 #include "support/events.h"
 
 using platform::TBUScrollText;
@@ -15,7 +16,7 @@ class ScrollTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         text = std::make_unique<TBUScrollText>();
-        QFont f(QStringLiteral("Liberation Sans"));
+        QFont f(platform::kFallbackFamily);
         f.setPixelSize(11);
         text->setFont(f);
         text->resize(273, 129);
