@@ -65,13 +65,14 @@ QList<QWidget*> FocusStops(QWidget* control) {
     return stops;
 }
 
-}  // namespace
-
+// A label of a page role, sized to its caption, placed at a point of its parent.
 TLabel* LabelAt(const char* name, const char* caption, QWidget* parent, QPoint at) {
     auto* label = new TLabel(U(name), U(caption), parent);
     label->move(at);
     return label;
 }
+
+}  // namespace
 
 TCalcPage::TCalcPage(const PageDecl& decl, Shell shell, PageShape shape)
     : TabcPage(U(decl.name)), page_(decl), shell_(shell), shape_(shape) {

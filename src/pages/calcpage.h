@@ -180,9 +180,6 @@ struct PageDecl {
     ReadOutDecl readOut = {};
 };
 
-// A label sized to its caption, placed at a point of its parent.
-platform::TLabel* LabelAt(const char* name, const char* caption, QWidget* parent, QPoint at);
-
 // What Calculate does for one choice.
 enum class Outcome {
     Nothing,      // the result field keeps its text
