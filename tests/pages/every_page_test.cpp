@@ -2,7 +2,11 @@
 // state, Calculate with no size chosen, and its errors, which keep the result
 // standing. The control names come from each page's own declaration; the table
 // holds only what differs from page to page.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QSet>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "support/page_roles.h"
 #include "support/page_script.h"
 #include "support/modal_guard.h"
+#include "support/snapshot.h"
 
 namespace {
 
@@ -209,6 +214,37 @@ TEST(EveryPageTable, HoldsEveryCalculatorPage) {
         bool found = false;
         for (const PageRow& row : kPages) found = found || row.page == std::string_view(link.page);
         EXPECT_TRUE(found) << link.page << " " << link.caption;
+    }
+}
+
+// What every page shows is its committed snapshot: a page without one, a
+// snapshot of no page, and any difference fail, with the lines that differ.
+class PageSnapshots : public test::MainWindowTest {};
+
+TEST_F(PageSnapshots, AreWhatEveryPageShows) {
+    const std::vector<test::Snapshot> taken = test::TakeSnapshots(*ui, form);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string rewrite =
+        "rewrite them with: " + QCoreApplication::applicationFilePath().toStdString() + " " + test::kWriteSnapshotsFlag;
+    QSet<QString> files;
+    for (const test::Snapshot& s : taken) files.insert(s.file);
+    for (const app::PageLink& link : app::kPageLinks)
+        EXPECT_TRUE(files.contains(U(link.page) + QStringLiteral(".txt"))) << "no link opens " << link.page;
+
+    const QDir dir(test::SnapshotFolder());
+    for (const QString& file : dir.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        EXPECT_TRUE(files.contains(file)) << file.toStdString() << " is the snapshot of no page; " << rewrite;
+    for (const test::Snapshot& s : taken) {
+        QFile file(dir.filePath(s.file));
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no snapshot " << s.file.toStdString() << " in " << dir.path().toStdString() << "; "
+                          << rewrite;
+            continue;
+        }
+        const QString committed = QString::fromUtf8(file.readAll());
+        if (committed != s.text)
+            ADD_FAILURE() << s.file.toStdString() << " is not what the page shows:\n"
+                          << test::DiffExcerpt(committed, s.text).toStdString() << rewrite;
     }
 }
 
