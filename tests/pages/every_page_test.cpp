@@ -37,10 +37,12 @@ struct Variant {
 struct NoChoice {
     const char* writes = "Нет выбора";
     bool warns = false;
+    bool raises = false;  // reads the quantity all the same: the conversion error, the result kept
 };
 constexpr NoChoice kKeeps{nullptr};
 constexpr NoChoice kWarns{"Нет выбора", true};
 constexpr NoChoice kNotChosen{"Не выбрано"};
+constexpr NoChoice kRaises{nullptr, false, true};
 
 struct PageRow {
     const char* id;    // the case's name in test listings
@@ -49,6 +51,7 @@ struct PageRow {
     int overflowMode = 0;  // the mode whose constant of the last row is above one
     NoChoice nothingSelected = {};
     NoChoice itemZero = {};  // the first list's item 0 picked
+    NoChoice secondItemZero = {};  // a first key with the dependent list's item 0, on a two-key page
 };
 void PrintTo(const PageRow& r, std::ostream* os) { *os << r.id; }
 
@@ -71,8 +74,8 @@ const PageRow kPages[] = {
     {"CastIronPipes", "abcPage38", {}, 0, kKeeps, kKeeps},
     {"CastIronSewerPipes", "abcPage38", {"RadioGroup37", 1}, 0, kKeeps, kKeeps},
     {"EqualAngles", "abcPage18", {}, 0, kKeeps},
-    {"UnequalAngles", "abcPage22", {}, 0, kKeeps, kKeeps},
-    {"BentAngles", "abcPage23", {}, 0, kKeeps, kKeeps},
+    {"UnequalAngles", "abcPage22", {}, 0, kKeeps, kKeeps, kNotChosen},
+    {"BentAngles", "abcPage23", {}, 0, kKeeps, kKeeps, kNotChosen},
     {"SlopedChannels", "abcPage13"},
     {"ParallelChannels", "abcPage15"},
     {"AutomobileChannels", "abcPage16"},
@@ -86,7 +89,7 @@ const PageRow kPages[] = {
     {"CalibratedSquares", "abcPage26", {}, 0, kNotChosen, kNotChosen},
     {"RoundBars", "abcPage24", {}, 0, kKeeps, kNotChosen},
     {"Nails", "abcPage28", {}, 1, kKeeps, kKeeps},  // by count: a nail weighs less than a kilogram
-    {"TinPlate", "abcPage27", {}, 0, kKeeps, kKeeps},
+    {"TinPlate", "abcPage27", {}, 0, kKeeps, kKeeps, kRaises},  // the area needs only the size
     {"Tape", "abcPage39", {}, 0, kKeeps, kWarns},
     {"Balls", "abcPage6"},
 };
@@ -203,8 +206,44 @@ TEST_P(EveryPage, BadQuantityShowsTheConversionErrorAndKeepsTheResult) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(kPages),
-                         [](const auto& info) { return std::string(info.param.id); });
+// On a two-key page only a pair reads the quantity: a bad one raises the
+// conversion error and keeps the result; with the dependent list's no-selection
+// item there is no pair, so no parse and no box.
+class EveryTwoKeyPage : public EveryPage {};
+
+TEST_P(EveryTwoKeyPage, BadQuantityRaisesOnlyForAPair) {
+    ASSERT_FALSE(p.second.isEmpty());
+    chooseLastRow();
+    const auto expectConversionError = [&](const char* bad) {
+        SCOPED_TRACE(std::string("'") + bad + "'");
+        const auto seen = calculateOver(U(bad));
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(U(bad)));
+        EXPECT_EQ(ui->text(p.result), "old");
+    };
+    for (const char* bad : {"abc", "1.5", ""}) expectConversionError(bad);
+    ui->pick(p.second, 0);
+    SCOPED_TRACE("the dependent list's item 0");
+    if (GetParam().secondItemZero.raises)
+        expectConversionError("abc");
+    else
+        expectNoChoice(GetParam().secondItemZero);
+}
+
+std::string RowName(const ::testing::TestParamInfo<PageRow>& info) { return info.param.id; }
+
+// The rows of the pages with a dependent list.
+std::vector<PageRow> TwoKeyRows() {
+    std::vector<PageRow> rows;
+    for (const PageRow& row : kPages)
+        for (const app::PageLink& link : app::kPageLinks)
+            if (link.page == std::string_view(row.page) && link.description && link.description->second)
+                rows.push_back(row);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(kPages), RowName);
+INSTANTIATE_TEST_SUITE_P(Pages, EveryTwoKeyPage, ::testing::ValuesIn(TwoKeyRows()), RowName);
 
 // A page added to the program's list gets its row here.
 TEST(EveryPageTable, HoldsEveryCalculatorPage) {

@@ -34,4 +34,13 @@ void ExpectQuantityCaptions(const Driver& ui, const char* const (&labels)[4], in
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ui.text(U(labels[i])), U(texts[mode][i])) << labels[i];
 }
 
+void ExpectQuantityCaptions(const Driver& ui, const PageRoles& page, int mode) {
+    const std::array<QString, 4> labels = page.captionLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i].isEmpty()) continue;
+        EXPECT_EQ(ui.text(labels[i]).toStdString(), page.captions[static_cast<std::size_t>(mode)][i].toStdString())
+            << labels[i].toStdString() << " in mode " << mode;
+    }
+}
+
 }  // namespace test

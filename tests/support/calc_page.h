@@ -25,4 +25,8 @@ void ExpectMassOrLengthChoices(const Driver& ui, const QString& group);
 // first in mode 0 (mass by length), mass first in mode 1.
 void ExpectQuantityCaptions(const Driver& ui, const char* const (&labels)[4], int mode);
 
+// The four caption labels read the page's captions for the mode (a label the
+// page does not have is left out).
+void ExpectQuantityCaptions(const Driver& ui, const PageRoles& page, int mode);
+
 }  // namespace test

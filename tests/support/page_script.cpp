@@ -72,6 +72,10 @@ PageRoles OpenPage(Driver& ui, TForm5* form, const char* page) {
     return RolesOf(form, U(page));
 }
 
+PageRoles OpenPage(Driver& ui, TForm5* form, const pages::PageDescription& page) {
+    return OpenPage(ui, form, page.decl->name);
+}
+
 void ExpectCalculateWithoutAProduct(Driver& ui, const PageRoles& page, const QString& expected, bool warns) {
     ui.type(page.quantity, QStringLiteral("abc"));
     ui.find<QLineEdit>(page.result)->setText(QStringLiteral("old"));

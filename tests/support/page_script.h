@@ -63,6 +63,7 @@ QString ControlName(const PageRoles& page, const char* control);
 void Perform(Driver& ui, const PageRoles& page, const Act& a);
 // The page of that name opened by its link; its roles.
 PageRoles OpenPage(Driver& ui, TForm5* form, const char* page);
+PageRoles OpenPage(Driver& ui, TForm5* form, const pages::PageDescription& page);
 // Calculate with no choice that computes and a quantity that is no number, which
 // must not be read; "old" stands in the result before. The result then reads
 // `expected`, and the shared warning box shows only where the page `warns`, the
