@@ -74,6 +74,18 @@ QString PageRoles::labelWith(const QString& caption) const {
     return found;
 }
 
+QString PageRoles::labelOf(pages::Ink ink) const {
+    QString found;
+    int count = 0;
+    for (const Label& l : labels)
+        if (l.ink == ink) {
+            found = l.name;
+            ++count;
+        }
+    EXPECT_EQ(count, 1) << page.toStdString() << " labels in ink " << static_cast<int>(ink);
+    return found;
+}
+
 PageRoles RolesOf(const pages::PageDescription& page) { return Roles(*page.decl, page.second); }
 
 PageRoles RolesOf(const pages::TCalcPage& page) { return Roles(page.decl(), page.secondDecl()); }

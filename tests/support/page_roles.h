@@ -66,9 +66,10 @@ struct PageRoles {
     std::array<std::array<QString, 4>, 2> captions;
     // The four caption labels' names, in the order of `captions`.
     std::array<QString, 4> captionLabels() const { return {quantityCaption, quantityUnit, resultCaption, resultUnit}; }
-    // The page's own label of that caption; fails the test when there is not
-    // exactly one.
+    // The page's own label of that caption, or of that ink; fails the test when
+    // there is not exactly one.
     QString labelWith(const QString& caption) const;
+    QString labelOf(pages::Ink ink) const;
 };
 
 // Read from the description alone: the page need not be made.

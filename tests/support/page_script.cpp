@@ -160,6 +160,10 @@ void Walk(Driver& ui, TForm5* form, const char* page, const std::vector<WalkRow>
     }
 }
 
+void Walk(Driver& ui, TForm5* form, const pages::PageDescription& page, const std::vector<WalkRow>& rows) {
+    Walk(ui, form, page.decl->name, rows);
+}
+
 void ExpectPairResults(Driver& ui, const PageRoles& p, const std::vector<PairCase>& cases) {
     for (const PairCase& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " x " + c.second + " mode " + std::to_string(c.mode) + " quantity " +
@@ -184,6 +188,18 @@ QString FocusedControl() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) return w->objectName();
     return {};
+}
+
+void ExpectTabFollowsTheDeclaredOrder(Driver& ui, const PageRoles& page) {
+    const QStringList& order = page.tabOrder;
+    ASSERT_GE(order.size(), 2) << page.page.toStdString() << " declares no tab order";
+    for (qsizetype i = 1; i + 1 < order.size(); ++i) {
+        ui.pressKey(order[i], Qt::Key_Tab);
+        EXPECT_TRUE(FocusedControl().startsWith(order[i + 1]))
+            << "after " << order[i].toStdString() << ": " << FocusedControl().toStdString();
+    }
+    ui.pressKey(order[1], Qt::Key_Backtab);
+    EXPECT_TRUE(FocusedControl().startsWith(order[0])) << FocusedControl().toStdString();
 }
 
 }  // namespace test

@@ -119,6 +119,7 @@ struct WalkRow {
 
 // Opens the page of that name by its link and walks the rows.
 void Walk(Driver& ui, TForm5* form, const char* page, const std::vector<WalkRow>& rows);
+void Walk(Driver& ui, TForm5* form, const pages::PageDescription& page, const std::vector<WalkRow>& rows);
 
 // A pair, a mode, a quantity and what Calculate then shows.
 struct PairCase {
@@ -137,5 +138,10 @@ long double Decimal(std::string_view text);
 
 // The name of the control holding the keyboard focus (a list for its text box).
 QString FocusedControl();
+
+// Tab goes from each control of the page's declared tab order after the first
+// to the next, and Backtab from the second back to the first (a group for its
+// radio item); for an order that names no frame.
+void ExpectTabFollowsTheDeclaredOrder(Driver& ui, const PageRoles& page);
 
 }  // namespace test
