@@ -230,20 +230,34 @@ TEST_P(EveryTwoKeyPage, BadQuantityRaisesOnlyForAPair) {
         expectNoChoice(GetParam().secondItemZero);
 }
 
+// A page that declares its tab order is reached by Tab in that order.
+class EveryPageWithATabOrder : public EveryPage {};
+
+TEST_P(EveryPageWithATabOrder, TabFollowsTheDeclaredOrder) { test::ExpectTabFollowsTheDeclaredOrder(*ui, p); }
+
 std::string RowName(const ::testing::TestParamInfo<PageRow>& info) { return info.param.id; }
 
-// The rows of the pages with a dependent list.
-std::vector<PageRow> TwoKeyRows() {
+// The rows whose page's description holds what `wanted` asks for; a variant
+// row only where it matters.
+std::vector<PageRow> RowsWhere(bool (*wanted)(const pages::PageDescription&), bool variants) {
     std::vector<PageRow> rows;
     for (const PageRow& row : kPages)
         for (const app::PageLink& link : app::kPageLinks)
-            if (link.page == std::string_view(row.page) && link.description && link.description->second)
+            if (link.page == std::string_view(row.page) && link.description && wanted(*link.description) &&
+                (variants || !row.variant.group))
                 rows.push_back(row);
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(kPages), RowName);
-INSTANTIATE_TEST_SUITE_P(Pages, EveryTwoKeyPage, ::testing::ValuesIn(TwoKeyRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(Pages, EveryTwoKeyPage,
+                         ::testing::ValuesIn(RowsWhere([](const pages::PageDescription& d) { return d.second != nullptr; },
+                                                       true)),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EveryPageWithATabOrder,
+    ::testing::ValuesIn(RowsWhere([](const pages::PageDescription& d) { return !d.decl->tabOrder.empty(); }, false)),
+    RowName);
 
 // A page added to the program's list gets its row here.
 TEST(EveryPageTable, HoldsEveryCalculatorPage) {

@@ -295,9 +295,6 @@ TEST_F(StripPage, Results) {
                             });
 }
 
-// The declared order, in which Clear comes before Calculate, is what Tab follows.
-TEST_F(StripPage, TabFollowsTheDeclaredOrder) { test::ExpectTabFollowsTheDeclaredOrder(*ui, r); }
-
 // The reachable pairs of the Calculate table; the no-choice pair has its own test.
 TEST_F(StripPage, CalculateOverTheReachableIndexPairs) {
     const test::Act noWidth = test::PickFirst("Не выбрано"), noThickness = test::PickSecond("Нет выбора");

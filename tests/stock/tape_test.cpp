@@ -395,9 +395,6 @@ TEST_F(TapePage, Results) {
                             });
 }
 
-// The result and Clear come before Calculate and the quantity.
-TEST_F(TapePage, TabFollowsTheDeclaredOrder) { test::ExpectTabFollowsTheDeclaredOrder(*ui, r); }
-
 TEST_F(TapePage, CalculateOverTheReachableIndexPairs) {
     const test::Act noWidth = test::PickFirst("Не выбрано");
     test::Walk(

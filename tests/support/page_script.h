@@ -2,7 +2,8 @@
 // Pages driven by scripts: each row is what a user does, then what the page
 // shows. Rows run one after another on the same page, so each starts where the
 // one before it ended. A control is named by its object name, or by its role on
-// the page (role::List …), which the page's declaration resolves.
+// the page (role::List …), which the page's declaration resolves; a label of
+// the page's own by its declared caption ("@label=0").
 
 #include <array>
 #include <string_view>
@@ -22,6 +23,7 @@ inline constexpr const char* Quantity = "@quantity";
 inline constexpr const char* Result = "@result";
 inline constexpr const char* Calculate = "@calculate";
 inline constexpr const char* Clear = "@clear";
+inline constexpr const char* LabelCaptioned = "@label=";  // followed by the declared caption
 }  // namespace role
 
 struct Act {
@@ -47,6 +49,7 @@ struct Show {
         Visible,  // "1" or "0"
         Status,   // the status line (no control)
         Boxes,    // the texts of the boxes seen in this row, joined by "|" (no control)
+        Captions,  // the four caption labels read the page's captions of mode "0" or "1" (no control)
     } prop;
     const char* control;
     const char* value;
@@ -74,6 +77,7 @@ class PageScript : public MainWindowTest {
 protected:
     // Opens the page by its link and runs the rows in order.
     void run(const char* link, const std::vector<ScriptRow>& rows);
+    void run(const pages::PageDescription& page, const std::vector<ScriptRow>& rows);
     void check(const Show& s);
 
     PageRoles page_;
@@ -95,6 +99,7 @@ inline Show Enabled(const char* control, bool on) { return {Show::Enabled, contr
 inline Show Visible(const char* control, bool on) { return {Show::Visible, control, on ? "1" : "0"}; }
 inline Show Status(const char* text) { return {Show::Status, "", text}; }
 inline Show Boxes(const char* texts) { return {Show::Boxes, "", texts}; }
+inline Show Captions(int mode) { return {Show::Captions, "", mode == 0 ? "0" : "1"}; }
 }  // namespace script
 
 // ---- Calculate over the index pairs a user can reach on a two-key page: each
@@ -139,9 +144,11 @@ long double Decimal(std::string_view text);
 // The name of the control holding the keyboard focus (a list for its text box).
 QString FocusedControl();
 
-// Tab goes from each control of the page's declared tab order after the first
-// to the next, and Backtab from the second back to the first (a group for its
-// radio item); for an order that names no frame.
+// The page's declared tab order as Tab reaches it: a frame stands for the
+// controls in it that take the focus.
+QStringList TabStops(const Driver& ui, const PageRoles& page);
+// From the first of them, Tab goes through the rest in order (a radio group
+// taking the focus on its selected item).
 void ExpectTabFollowsTheDeclaredOrder(Driver& ui, const PageRoles& page);
 
 }  // namespace test
