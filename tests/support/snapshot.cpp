@@ -194,10 +194,13 @@ std::vector<Snapshot> TakeSnapshots(Driver& ui, TForm5*) {
     std::vector<Snapshot> out;
     auto* bar = ui.find<platform::TabcButtonBar>(QStringLiteral("abcButtonBar1"));
     if (!bar) return out;
-    QString links = QStringLiteral("# The category bar: each category's caption, then its links in order with the page each opens\n");
+    QString links = QStringLiteral(
+        "# The category bar: each category with its caption and link list, then its links in order with the page each "
+        "opens\n");
     QSet<QString> taken;
     for (platform::TabcButtonPage* category : bar->pages()) {
-        links += QStringLiteral("\n%1 %2\n").arg(category->objectName(), Quote(category->caption()));
+        links += QStringLiteral("\n%1 %2 list %3\n")
+                     .arg(category->objectName(), Quote(category->caption()), category->list()->objectName());
         const int count = static_cast<int>(category->items().size());
         for (int i = 0; i < count; ++i) {
             const QString caption = category->items()[static_cast<std::size_t>(i)].caption;
