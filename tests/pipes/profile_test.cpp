@@ -23,8 +23,8 @@ struct ProfilePage {
     const char *banner, *button;  // not declared yet
 };
 
-const ProfilePage kSquare{&pipes::kSquareProfilePipePage, "BUScrollingLabel2", "SpeedButton1"};
-const ProfilePage kRectangular{&pipes::kRectangularProfilePipePage, "BUScrollingLabel1", "SpeedButton2"};
+const ProfilePage kSquare{&pipes::kSquareProfilePipePage, "BUScrollingLabel2", "SpeedButton1"};  // not declared yet
+const ProfilePage kRectangular{&pipes::kRectangularProfilePipePage, "BUScrollingLabel1", "SpeedButton2"};  // not declared yet
 
 using namespace test::role;
 

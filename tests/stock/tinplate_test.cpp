@@ -256,7 +256,7 @@ TEST_F(EveryRow, TinPlatePage) {
             pick(thickness, t);
             get<platform::TEdit>(c.quantity)->write(QStringLiteral("1"));
             get<platform::TButton>(c.calculate)->click();
-            EXPECT_EQ(get<platform::TEdit>("Edit51")->text().toStdString(),  // not declared yet
+            EXPECT_EQ(get<platform::TEdit>(kArea)->text().toStdString(),
                       calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit, platform::DecimalSeparator()));
             EXPECT_EQ(get<platform::TEdit>(c.result)->text().toStdString(),
                       calc::FormatResult(row.cells[t - 1].perUnit, platform::DecimalSeparator()));
