@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/MainFrm.h"
 #include "platform/text.h"
 
@@ -60,30 +62,28 @@ PageRoles Roles(const pages::PageDecl& d, const pages::ListDecl* second) {
     return r;
 }
 
-}  // namespace
-
-QString PageRoles::labelWith(const QString& caption) const {
+// The one label of the page's own that `wanted` picks; fails the test unless exactly one.
+template <class Wanted>
+QString OneLabel(const PageRoles& roles, Wanted wanted, const std::string& what) {
     QString found;
     int count = 0;
-    for (const Label& l : labels)
-        if (l.caption == caption) {
+    for (const PageRoles::Label& l : roles.labels)
+        if (wanted(l)) {
             found = l.name;
             ++count;
         }
-    EXPECT_EQ(count, 1) << page.toStdString() << " labels \"" << caption.toStdString() << "\"";
+    EXPECT_EQ(count, 1) << roles.page.toStdString() << " labels " << what;
     return found;
 }
 
+}  // namespace
+
+QString PageRoles::labelWith(const QString& caption) const {
+    return OneLabel(*this, [&](const Label& l) { return l.caption == caption; }, '"' + caption.toStdString() + '"');
+}
+
 QString PageRoles::labelOf(pages::Ink ink) const {
-    QString found;
-    int count = 0;
-    for (const Label& l : labels)
-        if (l.ink == ink) {
-            found = l.name;
-            ++count;
-        }
-    EXPECT_EQ(count, 1) << page.toStdString() << " labels in ink " << static_cast<int>(ink);
-    return found;
+    return OneLabel(*this, [&](const Label& l) { return l.ink == ink; }, "in ink " + std::to_string(static_cast<int>(ink)));
 }
 
 PageRoles RolesOf(const pages::PageDescription& page) { return Roles(*page.decl, page.second); }
