@@ -18,7 +18,9 @@
 #include <QTextLayout>
 
 #include "calc/errors.h"
+#include "sections/rails.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -90,14 +92,15 @@ class ErrorBox : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U(u"Железнодорожный"));
-        ui->pick("ComboBox40", U(u"Р-8"));
+        r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
+        ui->pick(r.list, U(u"Р-8"));
     }
+    test::PageRoles r;
 
     // Pastes the text into the quantity field as a user would.
     void Paste(const QString& text) {
-        ui->paste("Edit62", text);
-        ASSERT_EQ(ui->text("Edit62"), text);
+        ui->paste(r.quantity, text);
+        ASSERT_EQ(ui->text(r.quantity), text);
     }
 };
 
@@ -130,7 +133,7 @@ TEST_F(ErrorBox, APastedQuantityIsShownWholeAsPlainTextThatCannotTurnTheSentence
         Paste(c.pasted);
         Shown shown;
         ui->expectBox({test::ModalAnswer::Button, "OK", Read(shown)});
-        ui->click("Button63");
+        ui->click(r.calculate);
         ASSERT_EQ(ui->boxes().size(), 1u);
         const QString expected = c.quoted + " is not a valid floating point value.";
         EXPECT_EQ(shown.text, expected);
@@ -138,7 +141,7 @@ TEST_F(ErrorBox, APastedQuantityIsShownWholeAsPlainTextThatCannotTurnTheSentence
         EXPECT_EQ(shown.document, QString(expected).replace(QChar::ParagraphSeparator, u'\n'));
         EXPECT_EQ(shown.format, Qt::PlainText);
         EXPECT_EQ(shown.order.toStdString(), "");
-        EXPECT_EQ(ui->text("Edit63"), "");
+        EXPECT_EQ(ui->text(r.result), "");
     }
 }
 
@@ -270,7 +273,7 @@ TEST_F(ErrorBox, ALongQuantityIsWrappedSoThatTheWholeMessageShows) {
                            if (const QTextDocument* shown = ShownDocument(box)) document = shown->toPlainText();
                            copied = Copy(box);
                        }});
-        ui->click("Button63");
+        ui->click(r.calculate);
         ASSERT_EQ(ui->boxes().size(), 1u);
         const QString message =
             QString::fromStdString(calc::ConvertError(c.pasted.toStdString()).message()) + ".";

@@ -123,38 +123,6 @@ TEST_F(PageLayout, NoTextIsCutAndNothingOverlapsInEitherMode) {
     }
 }
 
-// Controls stand at the page's places, in or beside a frame: none is moved
-// for room the program's font or frames would need.
-TEST_F(PageLayout, ControlsStandAtThePagePlaces) {
-    const struct {
-        const char* link;
-        const char* control;
-        QRect place;  // a label: its top-left corner only
-    } places[] = {
-        {"Водогазопроводные", "CheckBox1", {56, 120, 225, 17}},
-        {"Водогазопроводные", "Label227", {80, 192, 0, 0}},
-        {"Стальные бесшовные", "Button77", {248, 32, 75, 25}},
-        {"Электросварные со спиральным швом", "CheckBox2", {120, 16, 193, 17}},
-        {"Чугунные", "RadioGroup38", {208, 16, 129, 105}},
-        {"Квадратные", "Label240", {96, 16, 0, 0}},
-        {"Квадратные", "Edit79", {96, 32, 113, 21}},
-        {"Прямоугольные", "Label249", {96, 16, 0, 0}},
-        {"Прямоугольные", "Edit81", {96, 32, 113, 21}},
-        {"Прямоугольные", "Label247", {224, 112, 0, 0}},
-        {"Горячекатанная ", "Label241", {88, 16, 0, 0}},
-        {"Горячекатанная ", "Edit76", {88, 32, 121, 21}},
-        {"Горячекатанная ", "Label244", {160, 176, 0, 0}},
-    };
-    for (const auto& p : places) {
-        SCOPED_TRACE(std::string(p.link) + " " + p.control);
-        ui->openLink(U(p.link));
-        QWidget* w = ui->find(U(p.control));
-        ASSERT_NE(w, nullptr);
-        if (qobject_cast<QLabel*>(w)) EXPECT_EQ(w->pos(), p.place.topLeft());
-        else EXPECT_EQ(w->geometry(), p.place);
-    }
-}
-
 // Each category, opened as the user opens it, shows every one of its links whole
 // and readable: inside the open area, unscrolled, its wrapped text uncut.
 TEST_F(PageLayout, EveryCategoryShowsAllOfItsLinksWhenOpened) {

@@ -7,8 +7,10 @@
 #include <cstddef>
 
 #include "platform/edithistory.h"
+#include "sections/rails.h"
 #include "support/fixture.h"
 #include "support/heap.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -18,13 +20,13 @@ class LongUse : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(QString::fromUtf8("Железнодорожный"));
-        ui->pick("ComboBox40", QString::fromUtf8("Р-8"));
-        edit = ui->find<QLineEdit>("Edit62");
+        r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
+        ui->pick(r.list, QString::fromUtf8("Р-8"));
+        edit = ui->find<QLineEdit>(r.quantity);
     }
     void TypeAndCalculate(int i) {
-        ui->type("Edit62", QString::number(i % 997 + 1));
-        ui->click("Button63");
+        ui->type(r.quantity, QString::number(i % 997 + 1));
+        ui->click(r.calculate);
     }
     // Replaces the field's text by pasting, as a user would; what follows the
     // edit is left to the caller's processEvents.
@@ -38,6 +40,7 @@ protected:
         QApplication::processEvents();
     }
     QLineEdit* edit = nullptr;
+    test::PageRoles r;
 };
 
 // A text of the old field limit's length, different for each n.
@@ -51,7 +54,7 @@ TEST_F(LongUse, TypingAndCalculatingAllDayKeepsTheMemory) {
     const std::size_t before = HeapInUse();
     for (int i = 100; i < 600; ++i) TypeAndCalculate(i);
     const std::size_t after = HeapInUse();
-    EXPECT_EQ(ui->text("Edit63"), "5052");  // the last round: 600 m of Р-8
+    EXPECT_EQ(ui->text(r.result), "5052");  // the last round: 600 m of Р-8
     EXPECT_LT(static_cast<long long>(after) - static_cast<long long>(before), 16 * 1024)
         << "heap in use went from " << before << " to " << after << " bytes";
 }
@@ -60,7 +63,7 @@ TEST_F(LongUse, TypingAndCalculatingAllDayKeepsTheMemory) {
 // later edits can be undone again.
 TEST_F(LongUse, UndoWorksOnAfterTheHistoryStartsAfresh) {
     // A fresh field, "1": the edits of its first round start here.
-    ui->pressKey("Edit62", Qt::Key_End);
+    ui->pressKey(r.quantity, Qt::Key_End);
     for (int i = 0; i < platform::kUndoEdits - 1; ++i)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(u'0' + i % 10)), Qt::NoModifier);
     const QString typed = edit->text();
@@ -139,7 +142,7 @@ TEST_F(LongUse, ALongPasteCanBeUndoneAndTheHistoryStartsAfreshKeepingTheField) {
 
     // The last edit of a round is typed; before the history is cleared, the
     // end of the text is selected from the right.
-    ui->click("Button64");  // the quantity is written anew: a round starts
+    ui->click(r.clear);  // the quantity is written anew: a round starts
     ASSERT_EQ(edit->text(), "1");
     edit->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(edit, Qt::Key_End);

@@ -28,6 +28,7 @@
 #include "app/pagelist.h"
 #include "app/startup.h"
 #include "pipes/seamless/Error.h"
+#include "sections/rails.h"
 #include "platform/buttonbar.h"
 #include "platform/desktop.h"
 #include "platform/pageframe.h"
@@ -36,6 +37,7 @@
 #include "platform/text.h"
 #include "support/events.h"
 #include "support/fixture.h"
+#include "support/page_roles.h"
 #include "support/url_recorder.h"
 
 namespace {
@@ -47,6 +49,10 @@ protected:
     platform::TabcAnimationFrame* frame() { return ui->find<platform::TabcAnimationFrame>("abcAnimationFrame1"); }
     platform::TabcButtonBar* bar() { return ui->find<platform::TabcButtonBar>("abcButtonBar1"); }
     void setStatus(const QString& text) { form->StatusBar1->setSimpleText(text); }
+    // The railway page serves as the product page, the crane page as another.
+    const test::PageRoles rail = test::RolesOf(sections::kRailwayRailPage);
+    const test::PageRoles craneRail = test::RolesOf(sections::kCraneRailPage);
+    const QString start = U(app::kStartPage);
 };
 
 TEST_F(MainWindow, StartState) {
@@ -64,10 +70,8 @@ TEST_F(MainWindow, StartState) {
     EXPECT_LE(std::abs(framed.center().y() - screen.center().y()), 1);
 
     ASSERT_NE(frame()->activePage(), nullptr);
-    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
+    EXPECT_EQ(frame()->activePage()->objectName(), start);
     EXPECT_TRUE(frame()->activePage()->isVisible());
-    EXPECT_NE(ui->find("RxGIFAnimator1"), nullptr);
-    EXPECT_FALSE(ui->find("BUHotLink2")->isVisible());
     ASSERT_NE(bar()->activePage(), nullptr);
     EXPECT_EQ(bar()->activePage()->caption(), U("Шары"));
     QStringList links;
@@ -78,99 +82,35 @@ TEST_F(MainWindow, StartState) {
     EXPECT_FALSE(form->N7->isEnabled());
 }
 
-// Every category in its place, and in it every link in its order, each leading
-// to its page.
-TEST_F(MainWindow, CategoryBarHoldsEveryCategoryAndLinkInOrder) {
-    struct Link {
-        const char* caption;
-        const char* page;
-    };
-    const struct {
-        const char* caption;
-        std::vector<Link> links;
-    } categories[] = {
-        {"Балка",
-         {{"Двутавры стальные горячекатанные", "abcPage4"},
-          {"Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5"},
-          {"Двутавры дополнительной серии (Д)", "abcPage1"},
-          {"Балки двутавровые стальные специальные", "abcPage2"},
-          {"СТО АСЧМ 20-93", "abcPage3"}}},
-        {"Лист", {{"Ромбочное рифление", "abcPage9"}, {"Чечевичное рифление", "abcPage29"}}},
-        {"Пруток", {{"Квадратный", "abcPage30"}, {"Круглый", "abcPage31"}}},
-        {"Рельсы", {{"Железнодорожный", "abcPage32"}, {"Крановые", "abcPage33"}}},
-        {"Труба",
-         {{"Водогазопроводные", "abcPage34"},
-          {"Стальные бесшовные", "abcPage35"},
-          {"Электросварные со спиральным швом", "abcPage36"},
-          {"Электросварные прямошовные", "abcPage37"},
-          {"Чугунные", "abcPage38"}}},
-        {"Уголок", {{"Равнополочные", "abcPage18"}, {"Неравнополочные", "abcPage22"}, {"Гнутый равнополочный", "abcPage23"}}},
-        {"Швеллер",
-         {{"С уклоном внутренних граней полок", "abcPage13"},
-          {"С паралельными гранями полок", "abcPage15"},
-          {"Специальные для автомобилестроения", "abcPage16"},
-          {"Специальные для вогоностроения", "abcPage17"}}},
-        {"Арматура", {{"Арматура", "abcPage11"}}},
-        {"Полоса", {{"Полоса", "abcPage8"}}},
-        {"Трубы стальные профильные", {{"Квадратные", "abcPage40"}, {"Прямоугольные", "abcPage41"}}},
-        {"Шестигранник", {{"Шестигранник", "abcPage7"}}},
-        {"Квадрат", {{"Квадрат обыкновенный", "abcPage25"}, {"Квадрат калиброванный", "abcPage26"}}},
-        {"Круг", {{"Круг (ГОСТ 2590-88)", "abcPage24"}}},
-        {"Гвозди", {{"Гвозди строительные", "abcPage28"}}},
-        {"Жесть", {{"Жесть (ГОСТ 13345-85)", "abcPage27"}}},
-        {"Лента стальная ", {{"Горячекатанная ", "abcPage39"}}},
-        {"Шары", {{"Шары", "abcPage6"}, {"О программе", "abcPage10"}}},
-    };
-    const auto& pages = bar()->pages();
-    ASSERT_EQ(pages.size(), std::size(categories));
-    for (int i = 0; i < pages.size(); ++i) {
-        const auto& category = categories[i];
-        SCOPED_TRACE(category.caption);
-        platform::TabcButtonPage* page = pages[i];
-        EXPECT_EQ(page->caption(), U(category.caption));
-        EXPECT_EQ(page->objectName(), QString("abcButtonPage%1").arg(i + 1));
-        EXPECT_EQ(page->list()->objectName(), QString("abcButtonList%1").arg(i + 1));
-        const auto& items = page->items();
-        ASSERT_EQ(items.size(), category.links.size());
-        for (std::size_t j = 0; j < items.size(); ++j) {
-            const Link& link = category.links[j];
-            EXPECT_EQ(items[j].caption, U(link.caption));
-            platform::TabcPage* target = form->page(link.page);
-            ASSERT_NE(target, nullptr) << link.page;
-            EXPECT_EQ(bar()->madeLinkPage(items[j]), target) << link.caption << " leads to " << link.page;
-        }
-    }
-}
-
 // A product page costs nothing at start: it is made when its link is first
 // followed or when it is asked for by name, once, and its link then leads to it.
 // Of the link lists only the open one is made.
 TEST_F(MainWindow, ProductPagesAreMadeWhenFirstNeeded) {
     ASSERT_EQ(frame()->pages().size(), 1u) << "only the start page";
-    EXPECT_EQ(form->findChild<platform::TabcPage*>("abcPage32"), nullptr);
+    EXPECT_EQ(form->findChild<platform::TabcPage*>(rail.page), nullptr);
     EXPECT_EQ(form->findChildren<platform::TabcButtonList*>().size(), 1);
     const auto link = [&](int category, int index) -> const platform::TabcButtonListItem& {
         return bar()->pages()[category - 1]->items()[static_cast<std::size_t>(index)];
     };
     const auto made = [&](int category, int index) { return bar()->madeLinkPage(link(category, index)); };
     EXPECT_EQ(made(4, 0), nullptr);
-    EXPECT_EQ(made(17, 1), form->page("abcPage10")) << "the start page's link has it from the start";
+    EXPECT_EQ(made(17, 1), form->page(start)) << "the start page's link has it from the start";
 
     ui->openLink(U("Железнодорожный"));
-    auto* railway = form->findChild<platform::TabcPage*>("abcPage32");
+    auto* railway = form->findChild<platform::TabcPage*>(rail.page);
     ASSERT_NE(railway, nullptr);
     EXPECT_EQ(frame()->activePage(), railway);
     EXPECT_TRUE(railway->isVisible());
     EXPECT_EQ(made(4, 0), railway);
     EXPECT_EQ(made(4, 1), nullptr);
-    EXPECT_EQ(form->page("abcPage32"), railway);
+    EXPECT_EQ(form->page(rail.page), railway);
 
-    platform::TabcPage* crane = form->page("abcPage33");
+    platform::TabcPage* crane = form->page(craneRail.page);
     ASSERT_NE(crane, nullptr);
     EXPECT_EQ(crane->parentWidget(), frame());
     EXPECT_FALSE(crane->isVisible());
     EXPECT_FALSE(crane->built());
-    EXPECT_EQ(form->page("abcPage33"), crane) << "made once";
+    EXPECT_EQ(form->page(craneRail.page), crane) << "made once";
     EXPECT_EQ(made(4, 1), crane);
     ui->openLink(U("Крановые"));
     EXPECT_EQ(frame()->activePage(), crane);
@@ -182,7 +122,7 @@ TEST_F(MainWindow, LinkSlidesThePageInAndClearsTheStatusLine) {
     setStatus("something");
     QList<int> tops;
     QElapsedTimer clock;
-    auto* target = form->page("abcPage32");
+    auto* target = form->page(rail.page);
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {
         if (frame()->busy()) tops << target->y();
@@ -194,7 +134,7 @@ TEST_F(MainWindow, LinkSlidesThePageInAndClearsTheStatusLine) {
     sampler.stop();
     EXPECT_EQ(frame()->activePage(), target);
     EXPECT_EQ(target->geometry(), frame()->rect());
-    EXPECT_FALSE(form->page("abcPage10")->isVisible());
+    EXPECT_FALSE(form->page(start)->isVisible());
     EXPECT_EQ(ui->statusText(), "");
     EXPECT_GE(took, 280);
     ASSERT_FALSE(tops.isEmpty());
@@ -211,7 +151,7 @@ TEST_F(MainWindow, LinkSlidesThePageInAndClearsTheStatusLine) {
     // The keyboard focus goes to the first control of the page.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_TRUE(target->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(QApplication::focusWidget(), ui->find<platform::TRadioGroup>("RadioGroup31")->item(0));
+    EXPECT_EQ(QApplication::focusWidget(), ui->find<platform::TRadioGroup>(rail.mode)->item(0));
 }
 
 // The bar is the first stop of the window's tab chain, then the page's own
@@ -251,9 +191,9 @@ TEST_F(MainWindow, CategoryBarWorksFromTheKeyboard) {
     setStatus("something");
     ui->key(Qt::Key_Space);
     ASSERT_TRUE(test::waitUntil([&] { return !frame()->busy(); }));
-    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage32");
+    EXPECT_EQ(frame()->activePage()->objectName(), rail.page);
     EXPECT_EQ(ui->statusText(), "") << "as a click on the link";
-    auto* mode = ui->find<platform::TRadioGroup>("RadioGroup31");
+    auto* mode = ui->find<platform::TRadioGroup>(rail.mode);
     ASSERT_NE(mode, nullptr);
     QWidget* first = mode->item(0);
     EXPECT_EQ(QApplication::focusWidget(), first);
@@ -262,7 +202,7 @@ TEST_F(MainWindow, CategoryBarWorksFromTheKeyboard) {
     QStringList chain;
     for (int i = 0; i < 20 && QApplication::focusWidget() != bar(); ++i) {
         chain << QApplication::focusWidget()->objectName();
-        EXPECT_TRUE(form->page("abcPage32")->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_TRUE(form->page(rail.page)->isAncestorOf(QApplication::focusWidget()));
         ui->key(Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget(), bar()) << chain.join(" ").toStdString();
@@ -299,7 +239,7 @@ TEST_F(MainWindow, BarMarkGoesWhereTheMouseClicked) {
     ui->openLink(U("Крановые"));
     EXPECT_EQ(bar()->markedPage(), 3);
     EXPECT_EQ(bar()->markedLink(), 1);
-    ASSERT_TRUE(form->page("abcPage33")->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_TRUE(form->page(craneRail.page)->isAncestorOf(QApplication::focusWidget()));
     ui->key(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), bar());
     EXPECT_EQ(bar()->markedPage(), 3);
@@ -313,7 +253,7 @@ TEST_F(MainWindow, TabIntoTheBarMarksTheLinkOfThePageShown) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     ui->openLink(U("Железнодорожный"));
     QWidget* first = QApplication::focusWidget();
-    ASSERT_TRUE(form->page("abcPage32")->isAncestorOf(first));
+    ASSERT_TRUE(form->page(rail.page)->isAncestorOf(first));
     const struct {
         const char* category;  // opened with the mouse while the page has the focus
         int key;               // the way back into the bar
@@ -367,8 +307,8 @@ TEST_F(MainWindow, APageOpenedWithTheKeysShowsItsFocus) {
     ui->key(Qt::Key_Down);
     ui->key(Qt::Key_Space);
     ASSERT_TRUE(test::waitUntil([&] { return !frame()->busy(); }));
-    ASSERT_EQ(frame()->activePage()->objectName(), "abcPage32");
-    QWidget* first = ui->find<platform::TRadioGroup>("RadioGroup31")->item(0);
+    ASSERT_EQ(frame()->activePage()->objectName(), rail.page);
+    QWidget* first = ui->find<platform::TRadioGroup>(rail.mode)->item(0);
     ASSERT_EQ(QApplication::focusWidget(), first);
     EXPECT_NE(first->grab().toImage(), UnfocusedLook(first)) << "the focus frame is drawn";
 }
@@ -377,7 +317,7 @@ TEST_F(MainWindow, APageOpenedWithTheKeysShowsItsFocus) {
 TEST_F(MainWindow, APageOpenedWithTheMouseShowsItsFocusOnlyAfterATab) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     ui->openLink(U("Железнодорожный"));
-    QWidget* first = ui->find<platform::TRadioGroup>("RadioGroup31")->item(0);
+    QWidget* first = ui->find<platform::TRadioGroup>(rail.mode)->item(0);
     ASSERT_EQ(QApplication::focusWidget(), first);
     EXPECT_EQ(first->grab().toImage(), UnfocusedLook(first));
     ui->key(Qt::Key_Tab);
@@ -405,7 +345,7 @@ std::pair<QImage, QImage> MarkedAndUnmarkedLook(QWidget* control) {
 TEST_F(MainWindow, TheToleranceDialogShowsItsFocusWhenAKeyOpensIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     ui->openLink(U("Стальные бесшовные"));
-    auto* opener = ui->find<QPushButton>("Button77");
+    auto* opener = ui->find<QPushButton>("Button77");  // not declared yet
     ASSERT_NE(opener, nullptr);
     const struct {
         const char* how;
@@ -438,7 +378,7 @@ TEST_F(MainWindow, TheToleranceDialogShowsItsFocusWhenAKeyOpensIt) {
                            Form1->Button1->setFocus(Qt::OtherFocusReason);
                        }});
         if (o.key == Qt::Key_unknown) {
-            ui->click("Button77");
+            ui->click(opener->objectName());
         } else {
             opener->setFocus(Qt::TabFocusReason);
             QTest::keyClick(form->windowHandle(), o.key);
@@ -457,7 +397,7 @@ TEST_F(MainWindow, LinkOfTheShownPageChangesNothingButTheStatusLine) {
     clock.start();
     ui->openLink(U("О программе"));
     EXPECT_LT(clock.elapsed(), 200) << "no slide";
-    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
+    EXPECT_EQ(frame()->activePage()->objectName(), start);
     EXPECT_EQ(QApplication::focusWidget(), focus);
     EXPECT_EQ(ui->statusText(), "");
 }
@@ -465,7 +405,7 @@ TEST_F(MainWindow, LinkOfTheShownPageChangesNothingButTheStatusLine) {
 TEST_F(MainWindow, AboutLinkSlidesTheStartPageBack) {
     ui->openLink(U("Крановые"));
     ui->openLink(U("О программе"));
-    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage10");
+    EXPECT_EQ(frame()->activePage()->objectName(), start);
 }
 
 TEST_F(MainWindow, LinkClickedDuringASlideChangesNoPage) {
@@ -477,24 +417,24 @@ TEST_F(MainWindow, LinkClickedDuringASlideChangesNoPage) {
     });
     QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
     QTest::qWait(50);
-    EXPECT_EQ(frame()->activePage()->objectName(), "abcPage32");
+    EXPECT_EQ(frame()->activePage()->objectName(), rail.page);
     EXPECT_EQ(ui->statusText(), "") << "the second click still empties the status line";
-    EXPECT_FALSE(form->page("abcPage33")->isVisible());
+    EXPECT_FALSE(form->page(craneRail.page)->isVisible());
 }
 
 TEST_F(MainWindow, APageKeepsItsStateWhileOthersAreShown) {
     ui->openLink(U("Железнодорожный"));
-    ui->pick("ComboBox40", U("Р-24"));
-    ui->type("Edit62", "3");
-    ui->click("Button63");
-    ASSERT_EQ(ui->text("Edit63"), "74,7");
-    ui->find<platform::TComboBox>("ComboBox40")->setText(U("Не выбрано"));
+    ui->pick(rail.list, U("Р-24"));
+    ui->type(rail.quantity, "3");
+    ui->click(rail.calculate);
+    ASSERT_EQ(ui->text(rail.result), "74,7");
+    ui->find<platform::TComboBox>(rail.list)->setText(U("Не выбрано"));
     ui->openLink(U("Крановые"));
     ui->openLink(U("Железнодорожный"));
-    EXPECT_EQ(ui->text("ComboBox40"), U("Р-24")) << "a list shown again shows its selected item";
-    EXPECT_EQ(ui->itemIndex("ComboBox40"), 4);
-    EXPECT_EQ(ui->text("Edit62"), "3");
-    EXPECT_EQ(ui->text("Edit63"), "74,7");
+    EXPECT_EQ(ui->text(rail.list), U("Р-24")) << "a list shown again shows its selected item";
+    EXPECT_EQ(ui->itemIndex(rail.list), 4);
+    EXPECT_EQ(ui->text(rail.quantity), "3");
+    EXPECT_EQ(ui->text(rail.result), "74,7");
 }
 
 // Every link of the bar leads to its own page, and every page is reached by one link.
@@ -516,19 +456,19 @@ TEST_F(MainWindow, EveryLinkLeadsToItsPage) {
 
 TEST_F(MainWindow, StatusLineShowsPageTitlesAndHints) {
     ui->openLink(U("Железнодорожный"));
-    auto* page = form->page("abcPage32");
+    auto* page = form->page(rail.page);
     ui->hover(page, {3, 3});
-    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Рельсы железнодорожные"));
+    EXPECT_EQ(ui->statusText(), rail.statusTitle);
     ui->hover(form->RxGIFAnimator2);
     EXPECT_EQ(ui->statusText(), U("ТКФ ВЕЛТА в интернете"));
-    ui->hover(ui->find("ComboBox40"));
+    ui->hover(ui->find(rail.list));
     EXPECT_EQ(ui->statusText(), "") << "leaving the banner empties its hint";
     ui->hover(page, {3, 3});
-    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Рельсы железнодорожные"));
+    EXPECT_EQ(ui->statusText(), rail.statusTitle);
     // The start page has no status title of its own.
     ui->openLink(U("О программе"));
     setStatus("kept");
-    ui->hover(form->page("abcPage10"), {5, 5});
+    ui->hover(form->page(start), {5, 5});
     EXPECT_EQ(ui->statusText(), "kept");
 }
 

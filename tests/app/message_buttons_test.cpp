@@ -9,7 +9,9 @@
 #include "app/MainFrm.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "sections/rails.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -55,11 +57,11 @@ TEST_F(MessageButtons, ShowTextOnly) {
     ASSERT_FALSE(plain.button(QMessageBox::Ok)->icon().isNull()) << "the style must put icons on buttons here";
 
     // The error box of a handler, the shared warning box and the question.
-    ui->openLink(U("Железнодорожный"));
-    ui->pick("ComboBox40", 1);
-    ui->type("Edit62", "abc");
+    const test::PageRoles r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
+    ui->pick(r.list, 1);
+    ui->type(r.quantity, "abc");
     expectTextOnly();
-    ui->click("Button63");
+    ui->click(r.calculate);
     expectTextOnly();
     form->BUMessageBox1->execute();
     expectTextOnly();

@@ -4,13 +4,19 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
 #include "platform/controls.h"
 #include "platform/pageframe.h"
 #include "platform/text.h"
+#include "sections/angles.h"
+#include "sections/rails.h"
+#include "sections/rebar.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -57,52 +63,54 @@ TEST_F(PageRules, TheWheelOverAListWithoutTheFocusChangesNothing) {
 }
 
 TEST_F(PageRules, TheRailTypeUnderTheMouseKeepsTheResult) {
-    ui->openLink(U("Железнодорожный"));
-    ui->pick("ComboBox40", U("Р-24"));
-    ui->type("Edit62", "3");
-    ui->click("Button63");
-    ASSERT_EQ(ui->text("Edit63"), "74,7");
-    ui->wheel("ComboBox40", -1);
-    EXPECT_EQ(ui->text("ComboBox40"), U("Р-24"));
-    EXPECT_EQ(ui->text("Edit62"), "3");
-    EXPECT_EQ(ui->text("Edit63"), "74,7");
+    const test::PageRoles r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
+    ui->pick(r.list, U("Р-24"));
+    ui->type(r.quantity, "3");
+    ui->click(r.calculate);
+    ASSERT_EQ(ui->text(r.result), "74,7");
+    ui->wheel(r.list, -1);
+    EXPECT_EQ(ui->text(r.list), U("Р-24"));
+    EXPECT_EQ(ui->text(r.quantity), "3");
+    EXPECT_EQ(ui->text(r.result), "74,7");
 
     // Focused, the wheel moves the list as its arrow keys do, and the page resets as on a pick.
-    ui->find("ComboBox40")->setFocus(Qt::TabFocusReason);
-    ui->wheel("ComboBox40", -1);
-    EXPECT_EQ(ui->itemIndex("ComboBox40"), 5);
-    EXPECT_EQ(ui->text("Edit62"), "1");
-    EXPECT_EQ(ui->text("Edit63"), "");
+    ui->find(r.list)->setFocus(Qt::TabFocusReason);
+    ui->wheel(r.list, -1);
+    EXPECT_EQ(ui->itemIndex(r.list), 5);
+    EXPECT_EQ(ui->text(r.quantity), "1");
+    EXPECT_EQ(ui->text(r.result), "");
 }
 
 // Clear shows the no-selection text over a selected size; stay-on-top on and off
 // re-creates the window, and the lists must still show what Clear wrote.
 TEST_F(PageRules, StayOnTopKeepsWhatClearWroteIntoTheLists) {
     const struct {
-        const char* link;
-        const char* clear;
-        std::vector<std::pair<const char*, const char*>> picks;  // list, item
+        const pages::PageDescription* page;
+        const char* first;
+        const char* second;  // nullptr on a page with one list
     } cases[] = {
-        {"Арматура", "Button22", {{"ComboBox11", "6"}}},
-        {"Равнополочные", "Button36", {{"ComboBox19", "50"}, {"ComboBox18", "5"}}},
+        {&sections::kReinforcingBarPage, "6", nullptr},
+        {&sections::kEqualAnglePage, "50", "5"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.link);
-        ui->openLink(U(c.link));
-        for (const auto& [list, item] : c.picks) ui->pick(list, U(item));
-        ui->click(c.clear);
-        for (const auto& pick : c.picks) ASSERT_EQ(ui->text(pick.first), U("Не выбрано"));
+        const test::PageRoles r = test::OpenPage(*ui, form, *c.page);
+        SCOPED_TRACE(r.page.toStdString());
+        std::vector<std::pair<QString, const char*>> picks{{r.list, c.first}};
+        if (c.second) picks.emplace_back(r.second, c.second);
+        for (const auto& [list, item] : picks) ui->pick(list, U(item));
+        ui->click(r.clear);
+        for (const auto& pick : picks) ASSERT_EQ(ui->text(pick.first), U("Не выбрано"));
         for (const char* action : {"N5", "N7"}) {
             ui->trigger(action);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-            for (const auto& [list, item] : c.picks) {
-                EXPECT_EQ(ui->text(list), U("Не выбрано")) << action << " " << list;
+            for (const auto& [list, item] : picks) {
+                EXPECT_EQ(ui->text(list), U("Не выбрано")) << action << " " << list.toStdString();
             }
         }
         // Leaving the page and coming back shows the selected sizes again.
         ui->openLink(U("О программе"));
-        ui->openLink(U(c.link));
-        for (const auto& [list, item] : c.picks) EXPECT_EQ(ui->text(list), U(item)) << list;
+        test::OpenPage(*ui, form, *c.page);
+        for (const auto& [list, item] : picks) EXPECT_EQ(ui->text(list), U(item)) << list.toStdString();
     }
 }
 

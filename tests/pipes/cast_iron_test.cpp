@@ -1,5 +1,6 @@
 // The cast-iron page: its kind switch, bore change, wall change, Clear, mode
 // switch and Calculate over the index pairs a user reaches.
+#include "pipes/pipes.h"
 #include "support/page_script.h"
 
 namespace {
@@ -7,11 +8,18 @@ namespace {
 using test::PageScript;
 using namespace test::script;
 
-constexpr const char *Kind = "RadioGroup37", *Mode = "RadioGroup38", *B = "ComboBox50", *W = "ComboBox51",
-                     *Q = "Edit74", *R = "Edit75", *Calc = "Button75", *Clear = "Button76", *OD = "Label231";
+using pipes::kCastIronPipePage;
+
+constexpr const char* Kind = "RadioGroup37";  // not declared yet
+constexpr const char *Mode = test::role::Mode, *B = test::role::List, *W = test::role::Second,
+                     *Q = test::role::Quantity, *R = test::role::Result, *Calc = test::role::Calculate,
+                     *Clear = test::role::Clear;
+// The outer-diameter read-out, declared as "0.0", and its caption and unit.
+constexpr const char *OD = "@label=0.0", *ODCaption = "@label=Наружний диаметр";
+constexpr const char* ODUnit = "Label230";  // one of three "мм." labels
 
 TEST_F(PageScript, CastIronListsAndCalculate) {
-    run("Чугунные",
+    run(kCastIronPipePage,
         {
             {{Click(Calc)}, {Text(R, "")}},
             // A socket bore shows its outer diameter and gets its one wall.
@@ -27,8 +35,7 @@ TEST_F(PageScript, CastIronListsAndCalculate) {
             {{Type(R, "old"), Click(Calc)}, {Text(R, "old")}},
             {{Pick(B, "400"), Pick(W, "13.8"), Choose(Mode, "1")},
              {Index(B, "0"), Text(B, "Не выбрано"), Index(W, "0"), Text(W, "Нет выбора"), Text(Q, "1"), Text(R, ""),
-              Text(OD, "0.0"), Text("Label222", "Масса:"), Text("Label223", "килограммы"), Text("Label224", "Длина:"),
-              Text("Label225", "метры")}},
+              Text(OD, "0.0"), Captions(1)}},
             {{Type(R, "old"), Click(Calc)}, {Text(R, "old")}},
             {{Pick(B, "400"), Pick(W, "13.8"), Type(Q, "1000"), Click(Calc)}, {Text(OD, "429.0"), Text(R, "1,81")}},
             // A typed bore: nothing rebuilt, nothing computed.
@@ -38,12 +45,12 @@ TEST_F(PageScript, CastIronListsAndCalculate) {
 }
 
 TEST_F(PageScript, CastIronKindSwitch) {
-    run("Чугунные",
+    run(kCastIronPipePage,
         {
             {{Pick(B, "150"), Pick(W, "9.2"), Type(Q, "2"), Click(Calc), Choose(Kind, "1")},
              {Text(B, "Не выбрано"), Index(B, "-1"), Items(B, "Нет выбора|50.0|100.0|150.0"), Text(W, "Не выбрано"),
-              Items(W, "Нет выбора|9.2"), Index(W, "1"), Visible("Label229", false), Visible(OD, false),
-              Visible("Label230", false), Text(Q, "2"), Text(R, "286,6"),
+              Items(W, "Нет выбора|9.2"), Index(W, "1"), Visible(ODCaption, false), Visible(OD, false),
+              Visible(ODUnit, false), Text(Q, "2"), Text(R, "286,6"),
               Status("Текущий расчет: Труба чугунная, Канализационная")}},
             // No bore selected, although the walls still hold a wall: nothing.
             {{Click(Calc)}, {Text(R, "286,6")}},
@@ -58,8 +65,8 @@ TEST_F(PageScript, CastIronKindSwitch) {
             {{Pick(B, "150.0"), Pick(W, "9.2"), Choose(Mode, "1"), Pick(B, "150.0"), Pick(W, "9.2"), Click(Calc)},
              {Text(R, "0,02611")}},
             {{Choose(Kind, "0")},
-             {Items(B, "Нет выбора|65.0|100.0|150.0|200.0|250.0|300.0|400.0"), Visible("Label229", true),
-              Visible(OD, true), Visible("Label230", true), Text(OD, "0.0"),
+             {Items(B, "Нет выбора|65.0|100.0|150.0|200.0|250.0|300.0|400.0"), Visible(ODCaption, true),
+              Visible(OD, true), Visible(ODUnit, true), Text(OD, "0.0"),
               Status("Текущий расчет: Труба чугунная, С раструбным соединением")}},
             {{Pick(B, "300.0"), Pick(W, "11.9")}, {Text(OD, "326.0")}},
         });
@@ -68,14 +75,14 @@ TEST_F(PageScript, CastIronKindSwitch) {
 // Back on the socket kind the read-out starts again from "0.0", without a Clear
 // in between to do it.
 TEST_F(PageScript, CastIronReadOutResetsOnAKindSwitch) {
-    run("Чугунные", {{{Pick(B, "65")}, {Text(OD, "81.0")}},
+    run(kCastIronPipePage, {{{Pick(B, "65")}, {Text(OD, "81.0")}},
                      {{Choose(Kind, "1")}, {Visible(OD, false), Text(OD, "81.0")}},
                      {{Choose(Kind, "0")}, {Visible(OD, true), Text(OD, "0.0")}}});
 }
 
 // Clear with the wall list still empty selects nothing in it.
 TEST_F(PageScript, CastIronClearBeforeAnyBore) {
-    run("Чугунные", {{{Click(Clear)}, {Index(B, "0"), Index(W, "-1"), Text(W, "Не выбрано"), Count(W, "0")}},
+    run(kCastIronPipePage, {{{Click(Clear)}, {Index(B, "0"), Index(W, "-1"), Text(W, "Не выбрано"), Count(W, "0")}},
                      {{Type(R, "old"), Click(Calc)}, {Text(R, "old")}}});
 }
 

@@ -140,6 +140,7 @@ TEST(PipeTables, ItemsWallCountsAndWallTexts) {
             }
         }
         EXPECT_EQ(pairs, g.pairs);
+        test::ExpectEachItemOnce(g.grid);
     }
 }
 

@@ -3,6 +3,7 @@
 // reaches, and the hidden standard banner.
 #include <QAbstractButton>
 
+#include "pipes/pipes.h"
 #include "support/page_script.h"
 #include "platform/scrollinglabel.h"
 #include "platform/text.h"
@@ -16,24 +17,21 @@ using namespace test::script;
 
 constexpr const char* kWarning = "Нет данных для расчета.";
 
-// The roles' names come from the page's declaration; these are the rest.
+// The page and its standard banner with the button that shows it, the page's own.
 struct ProfilePage {
-    const char* link;
-    const char *quantityCaption, *resultCaption;
-    const char *banner, *button, *bannerText;
+    const pages::PageDescription* page;
+    const char *banner, *button;  // not declared yet
 };
 
-const ProfilePage kSquare{"Квадратные", "Label239", "Label240", "BUScrollingLabel2", "SpeedButton1",
-                          "Трубы профильные стальные квадратные. ГОСТ 8639-82   "};
-const ProfilePage kRectangular{"Прямоугольные", "Label248", "Label249", "BUScrollingLabel1", "SpeedButton2",
-                               "Трубы профильные стальные прямоугольные. ГОСТ 8645-68   "};
+const ProfilePage kSquare{&pipes::kSquareProfilePipePage, "BUScrollingLabel2", "SpeedButton1"};  // not declared yet
+const ProfilePage kRectangular{&pipes::kRectangularProfilePipePage, "BUScrollingLabel1", "SpeedButton2"};  // not declared yet
 
 using namespace test::role;
 
 TEST_F(PageScript, SquareProfileListsAndCalculate) {
     const ProfilePage& p = kSquare;
     const char *S = List, *W = Second, *Q = Quantity, *R = Result, *Calc = Calculate;
-    run(p.link,
+    run(*p.page,
         {
             {{Click(Calc)}, {Text(R, "")}},
             // A size rebuilds the walls and touches neither quantity nor result.
@@ -53,14 +51,14 @@ TEST_F(PageScript, SquareProfileListsAndCalculate) {
             // The mode switch clears: walls emptied; then the tonne captions.
             {{Pick(S, "50"), Pick(W, "4.0"), Choose(Mode, "1")},
              {Index(S, "0"), Text(S, "Не выбрано"), Count(W, "0"), Text(W, "Не выбрано"), Index(W, "-1"), Text(Q, "1"),
-              Text(R, ""), Text(p.quantityCaption, "Масса, в тоннах"), Text(p.resultCaption, "    Длина, в метрах")}},
+              Text(R, ""), Captions(1)}},
             // (0, -1)
             {{ExpectBox(), Click(Calc)}, {Text(R, "Нет выбора"), Boxes(kWarning)}},
             {{Pick(S, "50"), Pick(W, "4.0"), Type(Q, "2,5"), Click(Calc)}, {Text(R, "449,75")}},
             {{Pick(S, "180")}, {Items(W, "Нет выбора|8.0|9.0|10.0|12.0|14.0"), Text(W, "Не выбрано")}},
             {{Pick(W, "14.0"), Type(Q, "1"), Click(Calc)}, {Text(R, "14,2")}},
             {{Choose(Mode, "0")},
-             {Text(p.quantityCaption, "Длина, в метрах"), Text(p.resultCaption, "Масса, в килограммах"), Count(W, "0")}},
+             {Captions(0), Count(W, "0")}},
             {{Pick(S, "180"), Pick(W, "14.0"), Click(Calc)}, {Text(R, "70,33")}},
             {{Type(Q, "7"), Click(Clear)},
              {Index(S, "0"), Count(W, "0"), Text(W, "Не выбрано"), Text(Q, "1"), Text(R, "")}},
@@ -71,7 +69,7 @@ TEST_F(PageScript, SquareProfileListsAndCalculate) {
 TEST_F(PageScript, RectangularProfileListsAndCalculate) {
     const ProfilePage& p = kRectangular;
     const char *S = List, *W = Second, *Q = Quantity, *R = Result, *Calc = Calculate;
-    run(p.link,
+    run(*p.page,
         {
             {{Click(Calc)}, {Text(R, "")}},
             {{Pick(S, "80/50")}, {Items(W, "Нет выбора|3|3.5|4"), Text(W, "Не выбрано"), Index(W, "-1")}},
@@ -80,8 +78,7 @@ TEST_F(PageScript, RectangularProfileListsAndCalculate) {
             {{Pick(S, "Не выбрано"), ExpectBox(), Click(Calc)},
              {Text(R, "Нет выбора"), Text(W, "Не выбрано"), Index(W, "1"), Boxes(kWarning)}},
             {{Choose(Mode, "1")},
-             {Count(W, "0"), Text(Q, "1"), Text(R, ""), Text(p.quantityCaption, "Масса, в тоннах"),
-              Text(p.resultCaption, "    Длина, в метрах")}},
+             {Count(W, "0"), Text(Q, "1"), Text(R, ""), Captions(1)}},
             {{Pick(S, "50/30"), Pick(W, "4"), Click(Calc)}, {Text(R, "232,5")}},
             {{Click(Clear), ExpectBox(), Click(Calc)}, {Index(S, "0"), Text(R, "Нет выбора"), Boxes(kWarning)}},
         });
@@ -93,7 +90,7 @@ class ProfileBanner : public test::MainWindowTest, public ::testing::WithParamIn
 
 TEST_P(ProfileBanner, ShownByItsHiddenButtonAndHiddenByAClick) {
     const ProfilePage& p = *GetParam();
-    ui->openLink(U(p.link));
+    test::OpenPage(*ui, form, *p.page);
     auto* banner = ui->find<platform::TBUScrollingLabel>(U(p.banner));
     auto* button = ui->find<QAbstractButton>(U(p.button));
     ASSERT_TRUE(banner && button);
@@ -107,10 +104,10 @@ TEST_P(ProfileBanner, ShownByItsHiddenButtonAndHiddenByAClick) {
     EXPECT_EQ(banner->toolTip(), U("Отключить данные по ГОСТ"));
     EXPECT_FALSE(button->icon().isNull());
 
+    const QString start = banner->text();
     button->click();
     EXPECT_TRUE(banner->isVisible());
     EXPECT_TRUE(banner->scrolling());
-    const QString start = U(p.bannerText);
     ASSERT_TRUE(test::waitUntil([&] { return banner->text() != start; }, 2000));
     EXPECT_EQ(banner->text().size(), start.size());
 

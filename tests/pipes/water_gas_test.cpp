@@ -1,5 +1,6 @@
 // The water-and-gas page: its bore change, wall change, Clear, its own mode
 // switch ruled by the keep box, and Calculate over the index pairs a user reaches.
+#include "pipes/pipes.h"
 #include "support/page_script.h"
 
 namespace {
@@ -7,18 +8,20 @@ namespace {
 using test::PageScript;
 using namespace test::script;
 
-constexpr const char* kBore = "ComboBox43";
-constexpr const char* kWall = "ComboBox42";
-constexpr const char* kKeep = "CheckBox1";
-constexpr const char* kReadOut = "Label228";
-constexpr const char* kQuantity = "Edit66";
-constexpr const char* kResult = "Edit67";
-constexpr const char* kCalculate = "Button67";
-constexpr const char* kClear = "Button68";
-constexpr const char* kMode = "RadioGroup33";
+using pipes::kWaterGasPipePage;
+
+constexpr const char* kBore = test::role::List;
+constexpr const char* kWall = test::role::Second;
+constexpr const char* kKeep = "CheckBox1";  // not declared yet
+constexpr const char* kReadOut = "@label=0";  // the outer diameter, declared as "0"
+constexpr const char* kQuantity = test::role::Quantity;
+constexpr const char* kResult = test::role::Result;
+constexpr const char* kCalculate = test::role::Calculate;
+constexpr const char* kClear = test::role::Clear;
+constexpr const char* kMode = test::role::Mode;
 
 TEST_F(PageScript, WaterGasListsAndCalculate) {
-    run("Водогазопроводные",
+    run(kWaterGasPipePage,
         {
             // (-1, -1) at start: nothing is written.
             {{Click(kCalculate)}, {Text(kResult, "")}},
@@ -67,7 +70,7 @@ TEST_F(PageScript, WaterGasListsAndCalculate) {
 }
 
 TEST_F(PageScript, WaterGasKeepBoxRulesTheModeSwitch) {
-    run("Водогазопроводные",
+    run(kWaterGasPipePage,
         {
             {{Pick(kBore, "32"), Pick(kWall, "3.2"), Click(kKeep), Type(kQuantity, "3"), Click(kCalculate)},
              {Checked(kKeep, true), Text(kResult, "9,09")}},
@@ -75,8 +78,7 @@ TEST_F(PageScript, WaterGasKeepBoxRulesTheModeSwitch) {
             {{Choose(kMode, "1")},
              {Text(kResult, ""), Index(kBore, "7"), Text(kBore, "32"), Index(kWall, "2"), Text(kWall, "3.2"),
               Text(kQuantity, "3"), Text(kReadOut, "42,3"), Checked(kKeep, true), Enabled(kKeep, true),
-              Text("Label190", "Масса:"), Text("Label191", "килограммы"), Text("Label192", "Длина:"),
-              Text("Label193", "метры")}},
+              Captions(1)}},
             {{Click(kCalculate)}, {Text(kResult, "0,99009")}},
             // The item already selected runs nothing.
             {{Choose(kMode, "1")}, {Text(kResult, "0,99009")}},
@@ -84,8 +86,7 @@ TEST_F(PageScript, WaterGasKeepBoxRulesTheModeSwitch) {
             {{Click(kKeep), Choose(kMode, "0")},
              {Text(kResult, ""), Index(kBore, "0"), Text(kBore, "Не выбрано"), Index(kWall, "0"),
               Text(kWall, "Нет выбора"), Count(kWall, "4"), Text(kQuantity, "1"), Text(kReadOut, "0"),
-              Checked(kKeep, false), Enabled(kKeep, true), Text("Label190", "Длина:"), Text("Label191", "метры"),
-              Text("Label192", "Масса:"), Text("Label193", "килограммы")}},
+              Checked(kKeep, false), Enabled(kKeep, true), Captions(0)}},
             // A locked box stays locked through the switch.
             {{Click(kClear), Choose(kMode, "1")}, {Enabled(kKeep, false), Checked(kKeep, false)}},
             // The box can be ticked again only once a wall is chosen.

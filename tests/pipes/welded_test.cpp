@@ -1,6 +1,7 @@
 // The spiral-seam and straight-seam pages: diameter change, wall change, Clear,
 // mode switch and Calculate over the index pairs a user reaches; the spiral
 // page's keep box.
+#include "pipes/pipes.h"
 #include "support/page_script.h"
 
 namespace {
@@ -8,11 +9,13 @@ namespace {
 using test::PageScript;
 using namespace test::script;
 
+using namespace test::role;
+
 constexpr const char* kWarning = "Нет данных для расчета.";
+constexpr const char *D = List, *W = Second, *Q = Quantity, *R = Result, *Calc = Calculate;
 
 TEST_F(PageScript, SpiralSeamListsAndCalculate) {
-    constexpr const char *D = "ComboBox46", *W = "ComboBox47", *Q = "Edit70", *R = "Edit71", *Calc = "Button71";
-    run("Электросварные со спиральным швом",
+    run(pipes::kSpiralSeamPipePage,
         {
             // (-1, -1): nothing, no box.
             {{Click(Calc)}, {Text(R, "")}},
@@ -42,29 +45,25 @@ TEST_F(PageScript, SpiralSeamListsAndCalculate) {
             {{Pick(W, "16.0"), Type(R, "old"), Click(Calc)}, {Text(R, "old")}},
             {{Pick(W, "Нет выбора"), Type(R, "old"), Click(Calc)}, {Text(R, "old")}},
             // Clear: both lists item 0, no rebuild.
-            {{Click("Button72")},
+            {{Click(Clear)},
              {Index(D, "0"), Text(D, "Не выбрано"), Index(W, "0"), Count(W, "15"), Text(Q, "1"), Text(R, "")}},
             // (0, 0): the text and the box, the quantity never read.
             {{Type(Q, "abc"), ExpectBox(), Click(Calc)}, {Text(R, "Нет выбора"), Boxes(kWarning)}},
             // (0, -1): the walls go to item 0 first.
             {{Type(W, "x"), ExpectBox(), Click(Calc)}, {Text(R, "Нет выбора"), Index(W, "0"), Boxes(kWarning)}},
             // The mode switch clears, then sets the captions.
-            {{Pick(D, "2520"), Pick(W, "25.0"), Choose("RadioGroup35", "1")},
-             {Index(D, "0"), Index(W, "0"), Text(Q, "1"), Text(R, ""), Text("Label206", "Масса:"),
-              Text("Label207", "килограммы"), Text("Label208", "Длина:"), Text("Label209", "метры")}},
+            {{Pick(D, "2520"), Pick(W, "25.0"), Choose(Mode, "1")},
+             {Index(D, "0"), Index(W, "0"), Text(Q, "1"), Text(R, ""), Captions(1)}},
             {{Pick(D, "2520"), Pick(W, "25.0"), Type(Q, "1000"), Click(Calc)}, {Text(R, "0,64")}},
-            {{Choose("RadioGroup35", "0")},
-             {Text("Label206", "Длина:"), Text("Label207", "метры"), Text("Label208", "Масса:"),
-              Text("Label209", "килограммы")}},
+            {{Choose(Mode, "0")}, {Captions(0)}},
         });
 }
 
 // The keep box spares the quantity when a wall is picked, not when a diameter is;
 // Clear, and so every mode switch, unticks it.
 TEST_F(PageScript, SpiralSeamKeepBox) {
-    constexpr const char *D = "ComboBox46", *W = "ComboBox47", *Q = "Edit70", *R = "Edit71", *Calc = "Button71",
-                         *Keep = "CheckBox2";
-    run("Электросварные со спиральным швом",
+    constexpr const char* Keep = "CheckBox2";  // not declared yet
+    run(pipes::kSpiralSeamPipePage,
         {
             {{Pick(D, "820"), Pick(W, "11.0"), Click(Keep), Type(Q, "12"), Click(Calc)},
              {Checked(Keep, true), Text(R, "2672,4")}},
@@ -72,16 +71,15 @@ TEST_F(PageScript, SpiralSeamKeepBox) {
             {{Click(Calc)}, {Text(R, "2912,4")}},
             {{Pick(W, "Нет выбора")}, {Text(Q, "12"), Text(R, "")}},
             {{Pick(D, "920")}, {Text(Q, "1"), Checked(Keep, true)}},
-            {{Pick(W, "8.0"), Type(Q, "12"), Choose("RadioGroup35", "1")},
+            {{Pick(W, "8.0"), Type(Q, "12"), Choose(Mode, "1")},
              {Text(Q, "1"), Checked(Keep, false), Index(D, "0"), Index(W, "0")}},
-            {{Click(Keep), Click("Button72")}, {Checked(Keep, false), Enabled(Keep, true)}},
+            {{Click(Keep), Click(Clear)}, {Checked(Keep, false), Enabled(Keep, true)}},
             {{Pick(D, "920"), Pick(W, "8.0"), Type(Q, "12"), Pick(W, "9.0")}, {Text(Q, "1")}},
         });
 }
 
 TEST_F(PageScript, StraightSeamListsAndCalculate) {
-    constexpr const char *D = "ComboBox48", *W = "ComboBox49", *Q = "Edit73", *R = "Edit72", *Calc = "Button74";
-    run("Электросварные прямошовные",
+    run(pipes::kStraightSeamPipePage,
         {
             {{Click(Calc)}, {Text(R, "")}},
             {{Type(Q, "5"), Type(R, "old"), Pick(D, "51")},
@@ -102,15 +100,12 @@ TEST_F(PageScript, StraightSeamListsAndCalculate) {
              {Text(R, "Нет выбора"), Index(W, "0"), Boxes(kWarning)}},
             {{Type(D, "273"), Pick(W, "14.0"), Type(R, "old"), Click(Calc)}, {Index(D, "-1"), Text(R, "old")}},
             {{Pick(D, "273"), Pick(W, "6.5"), Click(Calc)}, {Text(R, "39,49")}},
-            {{Choose("RadioGroup36", "1")},
-             {Index(D, "0"), Index(W, "0"), Count(W, "12"), Text(Q, "1"), Text(R, ""), Text("Label213", "Масса:"),
-              Text("Label212", "килограммы"), Text("Label210", "Длина:"), Text("Label211", "метры")}},
+            {{Choose(Mode, "1")},
+             {Index(D, "0"), Index(W, "0"), Count(W, "12"), Text(Q, "1"), Text(R, ""), Captions(1)}},
             {{ExpectBox(), Click(Calc)}, {Text(R, "Нет выбора"), Boxes(kWarning)}},
             {{Pick(D, "273"), Pick(W, "6.5"), Click(Calc)}, {Text(R, "0,02532")}},
-            {{Type(R, "old"), Click("Button73")}, {Index(D, "0"), Index(W, "0"), Text(Q, "1"), Text(R, "")}},
-            {{Choose("RadioGroup36", "0")},
-             {Text("Label213", "Длина:"), Text("Label212", "метры"), Text("Label210", "Масса:"),
-              Text("Label211", "килограммы")}},
+            {{Type(R, "old"), Click(Clear)}, {Index(D, "0"), Index(W, "0"), Text(Q, "1"), Text(R, "")}},
+            {{Choose(Mode, "0")}, {Captions(0)}},
         });
 }
 

@@ -7,9 +7,12 @@
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
 #include "pipes/seamless/Error.h"
+#include "pipes/seamless/seamless.h"
 #include "platform/controls.h"
+#include "sections/rails.h"
 #include "support/fixture.h"
 #include "support/page_roles.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -18,8 +21,7 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 class PastedCell : public test::MainWindowTest {};
 
 TEST_F(PastedCell, IsComputedWithoutItsLineBreak) {
-    ui->openLink(U("Железнодорожный"));
-    const test::PageRoles rails = test::RolesOf(form, "abcPage32");
+    const test::PageRoles rails = test::OpenPage(*ui, form, sections::kRailwayRailPage);
     ui->pick(rails.list, U("Р-8"));  // 8,42 kg per metre
     for (const char* cell : {"12,5\n", "12,5\r\n", "12,5\r"}) {
         SCOPED_TRACE(cell);
@@ -57,14 +59,14 @@ TEST_F(PastedCell, EveryFieldAndListKeepsTheTextBeforeTheLineBreak) {
         pasteIntoEach(*ui, form->page(U(link.page)));
     }
 
-    ui->openLink(U("Стальные бесшовные"));
+    test::OpenPage(*ui, form, pipes::seamless::kSeamlessPipePage);
     bool opened = false;
     ui->expectBox({test::ModalAnswer::CloseBox, {}, [&](QWidget* dialog) {
                        opened = true;
                        test::Driver inDialog(dialog);
                        pasteIntoEach(inDialog, dialog);
                    }});
-    ui->click("Button77");  // "Отклонения"
+    ui->click("Button77");  // "Отклонения", not declared yet
     EXPECT_TRUE(opened);
     ui->boxes();
 }

@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include "pipes/seamless/seamless.h"
 #include "platform/text.h"
 #include "support/events.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -17,11 +19,11 @@ class ListPopup : public test::MainWindowTest {};
 // The drop-down of a long list, opened from the keyboard, shows sixteen whole
 // rows and no part of another; the rest scroll.
 TEST_F(ListPopup, ALongListShowsSixteenRows) {
-    ui->openLink(U("Стальные бесшовные"));
-    auto* list = ui->find<QComboBox>("ComboBox44");
+    const test::PageRoles r = test::OpenPage(*ui, form, pipes::seamless::kSeamlessPipePage);
+    auto* list = ui->find<QComboBox>(r.list);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 86);
-    ui->pressKey("ComboBox44", Qt::Key_F4);
+    ui->pressKey(r.list, Qt::Key_F4);
     QAbstractItemView* view = list->view();
     ASSERT_TRUE(test::waitUntil([&] { return view->isVisible(); })) << "the drop-down did not open";
     const QRect shown = view->viewport()->rect();

@@ -21,7 +21,9 @@
 #include "platform/dispatch.h"
 #include "platform/locale.h"
 #include "platform/text.h"
+#include "sections/rails.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -43,14 +45,14 @@ TEST_F(SystemLocaleWindow, RailCalculationReadsAndWritesTheSystemComma) {
     form->separator->set(U'.');
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    ui->openLink(QString::fromUtf8("Железнодорожный"));
-    ui->pick("ComboBox40", QString::fromUtf8("Р-8"));
-    ui->type("Edit62", "1,5");
-    ui->click("Button63");
-    EXPECT_EQ(ui->text("Edit63"), "12,63");
-    ui->type("Edit62", "1.5");
+    const test::PageRoles r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
+    ui->pick(r.list, QString::fromUtf8("Р-8"));
+    ui->type(r.quantity, "1,5");
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), "12,63");
+    ui->type(r.quantity, "1.5");
     ui->expectBox();
-    ui->click("Button63");
+    ui->click(r.calculate);
     const auto seen = ui->boxes();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "'1.5' is not a valid floating point value.");
@@ -100,14 +102,14 @@ protected:
         ASSERT_NE(translator_, nullptr) << "no Qt translations for " << QLocale().name().toStdString();
     }
     void expectRussianMenusAndEnglishBoxes() {
-        ui->openLink(U("Железнодорожный"));
-        EXPECT_EQ(ContextMenu(ui->find<QLineEdit>("Edit62")), kRussianEditMenu);
-        EXPECT_EQ(ContextMenu(ui->find<QComboBox>("ComboBox40")->lineEdit()), kRussianEditMenu);
+        const test::PageRoles r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
+        EXPECT_EQ(ContextMenu(ui->find<QLineEdit>(r.quantity)), kRussianEditMenu);
+        EXPECT_EQ(ContextMenu(ui->find<QComboBox>(r.list)->lineEdit()), kRussianEditMenu);
 
-        ui->pick("ComboBox40", U("Р-8"));
-        ui->type("Edit62", "abc");
+        ui->pick(r.list, U("Р-8"));
+        ui->type(r.quantity, "abc");
         ui->expectBox({test::ModalAnswer::Button, "OK"});
-        ui->click("Button63");
+        ui->click(r.calculate);
         ui->expectBox({test::ModalAnswer::Button, "OK"});
         form->BUMessageBox1->execute();  // the shared warning box
         ui->expectBox({test::ModalAnswer::Button, "&Yes"});
@@ -137,8 +139,8 @@ TEST_F(QtTranslations, RussianMenusAndEnglishBoxes) {
 TEST_F(QtTranslations, EnglishNeedsNone) {
     for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale::c()})
         EXPECT_EQ(platform::TranslateQt(locale), nullptr) << locale.name().toStdString();
-    ui->openLink(U("Железнодорожный"));
-    EXPECT_EQ(ContextMenu(ui->find<QLineEdit>("Edit62")),
+    const test::PageRoles r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
+    EXPECT_EQ(ContextMenu(ui->find<QLineEdit>(r.quantity)),
               (QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
 }
 

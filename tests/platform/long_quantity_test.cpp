@@ -1,6 +1,8 @@
 // A quantity far longer than Qt's default field limit, pasted into a page:
 // computed from the whole text, or refused with the whole text quoted.
+#include "sections/rails.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -10,10 +12,11 @@ class LongQuantity : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U(u"Железнодорожный"));
-        ui->pick("ComboBox40", U(u"Р-8"));  // 8,42 kg per metre
+        r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
+        ui->pick(r.list, U(u"Р-8"));  // 8,42 kg per metre
     }
-    void Paste(const QString& text) { ui->paste("Edit62", text); }
+    void Paste(const QString& text) { ui->paste(r.quantity, text); }
+    test::PageRoles r;
 };
 
 TEST_F(LongQuantity, APastedQuantityIsComputedWhole) {
@@ -29,29 +32,29 @@ TEST_F(LongQuantity, APastedQuantityIsComputedWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         Paste(c.pasted);
-        ASSERT_EQ(ui->text("Edit62"), c.pasted);
-        ui->click("Button63");
-        EXPECT_EQ(ui->text("Edit63"), c.result);
+        ASSERT_EQ(ui->text(r.quantity), c.pasted);
+        ui->click(r.calculate);
+        EXPECT_EQ(ui->text(r.result), c.result);
     }
 }
 
 TEST_F(LongQuantity, ALongInvalidQuantityIsRefusedWithTheWholeText) {
-    ui->type("Edit62", "2");
-    ui->click("Button63");
-    ASSERT_EQ(ui->text("Edit63"), "16,84");
+    ui->type(r.quantity, "2");
+    ui->click(r.calculate);
+    ASSERT_EQ(ui->text(r.result), "16,84");
     // Cut at 32767 characters, the first would read as 0 and the last as 1.
     for (const QString& pasted :
          {QString(32767, u'0') + "x", QString(50000, u'1') + " 1", "1" + QString(40000, u' ') + "0"}) {
         SCOPED_TRACE(pasted.size());
         Paste(pasted);
-        ASSERT_EQ(ui->text("Edit62"), pasted);
+        ASSERT_EQ(ui->text(r.quantity), pasted);
         ui->expectBox();
-        ui->click("Button63");
+        ui->click(r.calculate);
         const auto seen = ui->boxes();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].text == "'" + pasted + "' is not a valid floating point value.")
             << "the box shows " << seen[0].text.size() << " characters";
-        EXPECT_EQ(ui->text("Edit63"), "16,84");
+        EXPECT_EQ(ui->text(r.result), "16,84");
     }
 }
 

@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "pipes/pipes.h"
 #include "platform/controls.h"
 #include "support/fixture.h"
 #include "support/page_roles.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -27,8 +29,7 @@ QImage ShownWithCursorAt(QLineEdit* like, const QString& text, int cursor) {
 class ResultStart : public test::MainWindowTest {};
 
 TEST_F(ResultStart, ALongResultShowsItsSign) {
-    ui->openLink(U("Квадратные"));
-    const test::PageRoles square = test::RolesOf(form, "abcPage40");
+    const test::PageRoles square = test::OpenPage(*ui, form, pipes::kSquareProfilePipePage);
     auto* result = ui->find<QLineEdit>(square.result);
     ASSERT_NE(result, nullptr);
     ui->pick(square.list, U("10"));

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 #include <charconv>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "pages/calcpage.h"
 #include "platform/text.h"
 #include "sections/angle_tables.h"
+#include "sections/angles.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
 #include "support/page_script.h"
@@ -70,6 +72,7 @@ TEST(AngleTables, ItemsAndCountsPerFirstKey) {
             pairs += static_cast<int>(g.grid[i].cells.size());
         }
         EXPECT_EQ(pairs, g.pairs);
+        test::ExpectEachItemOnce(g.grid);
     }
 }
 
@@ -171,16 +174,8 @@ TEST(AngleRules, EveryKindOfIndexPair) {
 
 // ---- The pages
 
-// The roles' names come from the page's declaration; these are the rest.
 struct AnglePage {
-    const char* page;
-    const char* frame;
-    const char* firstLabel;
-    const char* secondLabel;
-    const char* labels[4];  // quantity caption and unit, result caption and unit
-    const char* status;
-    const char* noSelection;
-    int firstCount;
+    const pages::PageDescription* page;
     // A pair and what one metre and one kilogram of it give.
     const char* width;
     const char* thickness;
@@ -188,25 +183,21 @@ struct AnglePage {
     const char* length;
 };
 
-const AnglePage kEqual{"abcPage18", "GroupBox17", "Label88", "Label87", {"Label89", "Label90", "Label91", "Label92"},
-                       "Текущий расчет: Уголок равнополочный", "Нет выбора", 27, "20", "3", "0,89", "1,1236"};
-const AnglePage kUnequal{"abcPage22", "GroupBox21", "Label111", "Label112",
-                         {"Label113", "Label114", "Label115", "Label116"}, "Текущий расчет: Уголок неравнополочный",
-                         "Не выбрано", 23, "25/16", "3", "0,91", "1,0989"};
-const AnglePage kBent{"abcPage23", "GroupBox22", "Label117", "Label118", {"Label119", "Label120", "Label121", "Label122"},
-                      "Текущий расчет: Уголок гнутый равнополочный", "Не выбрано", 9, "40", "2.5", "1,48", "0,67568"};
+const AnglePage kEqual{&sections::kEqualAnglePage, "20", "3", "0,89", "1,1236"};
+const AnglePage kUnequal{&sections::kUnequalAnglePage, "25/16", "3", "0,91", "1,0989"};
+const AnglePage kBent{&sections::kBentAnglePage, "40", "2.5", "1,48", "0,67568"};
 
-void PrintTo(const AnglePage& p, std::ostream* os) { *os << p.page; }
+void PrintTo(const AnglePage& p, std::ostream* os) { *os << p.page->decl->name; }
 
 class AnglePageTest : public test::MainWindowTest, public ::testing::WithParamInterface<AnglePage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        r = test::OpenPage(*ui, form, GetParam().page);
+        r = test::OpenPage(*ui, form, *GetParam().page);
     }
     QString text(const char* name) const { return ui->text(U(name)); }
     QString text(const QString& name) const { return ui->text(name); }
-    void expectLabels(int mode) const { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
+    void expectLabels(int mode) const { test::ExpectQuantityCaptions(*ui, r, mode); }
     void choosePair() {
         const AnglePage& p = GetParam();
         ui->pick(r.list, U(p.width));
@@ -214,38 +205,6 @@ protected:
     }
     test::PageRoles r;
 };
-
-TEST_P(AnglePageTest, StartState) {
-    const AnglePage& p = GetParam();
-    EXPECT_EQ(text(r.mode), U("Расчитать"));
-    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, r.mode));
-    EXPECT_EQ(text(p.firstLabel), U("Ширина полки, мм."));
-    EXPECT_EQ(text(p.secondLabel), U("Толщина полки, мм."));
-    for (const QString& list : {r.list, r.second}) {
-        EXPECT_EQ(text(list), U("Не выбрано")) << list.toStdString();
-        EXPECT_EQ(ui->itemIndex(list), -1) << list.toStdString();
-    }
-    const QStringList firstItems = ui->items(r.list);
-    ASSERT_EQ(firstItems.size(), p.firstCount + 1);
-    EXPECT_EQ(firstItems.front(), U("Не выбрано"));
-    EXPECT_EQ(ui->items(r.second), QStringList{U("Не выбрано")});
-    EXPECT_EQ(text(r.quantity), "1");
-    EXPECT_EQ(text(r.result), "");
-    EXPECT_FALSE(ui->find<QLineEdit>(r.result)->isReadOnly());
-    EXPECT_EQ(text(p.frame), U("Итоги расчета:"));
-    EXPECT_EQ(text(r.calculate), U("&Расчет"));
-    EXPECT_EQ(text(r.clear), U("&Очистить"));
-    expectLabels(0);
-    // Right after start nothing is selected: Calculate writes nothing.
-    ui->click(r.calculate);
-    EXPECT_EQ(text(r.result), "");
-}
-
-TEST_P(AnglePageTest, StatusTitleOnMouseMove) {
-    const AnglePage& p = GetParam();
-    ui->hover(ui->find(U(p.page)), {2, 2});
-    EXPECT_EQ(ui->statusText(), U(p.status));
-}
 
 TEST_P(AnglePageTest, BothModesOfAPair) {
     const AnglePage& p = GetParam();
@@ -290,27 +249,6 @@ TEST_P(AnglePageTest, ClearAndModeSwitchKeepTheSelections) {
     expectLabels(0);
 }
 
-TEST_P(AnglePageTest, BadQuantityRaisesOnlyForAPair) {
-    const AnglePage& p = GetParam();
-    choosePair();
-    ui->click(r.calculate);
-    ASSERT_EQ(text(r.result), U(p.mass));
-    for (const char* bad : {"abc", "1.5", ""}) {
-        SCOPED_TRACE(bad);
-        ui->type(r.quantity, U(bad));
-        ui->expectBox();
-        ui->click(r.calculate);
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(U(bad)));
-        EXPECT_EQ(text(r.result), U(p.mass));
-    }
-    // The thickness list's item 0: no pair, so no parse and no box.
-    ui->pick(r.second, 0);
-    ui->click(r.calculate);
-    EXPECT_EQ(text(r.result), U(p.noSelection));
-}
-
 std::string PageName(const ::testing::TestParamInfo<AnglePage>& info) {
     const char* const names[] = {"Equal", "Unequal", "Bent"};
     return names[info.index];
@@ -335,7 +273,7 @@ struct WalkRow {
 class AngleWalk : public test::MainWindowTest {
 protected:
     void walk(const AnglePage& p, const std::vector<WalkRow>& rows) {
-        const test::PageRoles r = test::OpenPage(*ui, form, p.page);
+        const test::PageRoles r = test::OpenPage(*ui, form, *p.page);
         for (const WalkRow& row : rows) {
             std::string trace;
             for (const test::Act& s : row.steps) {
@@ -421,9 +359,9 @@ TEST_F(AngleWalk, Results) {
     };
     for (const ResultCase& c : cases) {
         const AnglePage& p = *c.page;
-        SCOPED_TRACE(std::string(p.page) + " " + c.width + "x" + c.thickness + " mode " + std::to_string(c.mode) +
+        SCOPED_TRACE(std::string(p.page->decl->name) + " " + c.width + "x" + c.thickness + " mode " + std::to_string(c.mode) +
                      " qty " + c.quantity);
-        const test::PageRoles r = test::OpenPage(*ui, form, p.page);
+        const test::PageRoles r = test::OpenPage(*ui, form, *p.page);
         ui->choose(r.mode, c.mode);
         ui->pick(r.list, U(c.width));
         ui->pick(r.second, U(c.thickness));
@@ -440,131 +378,127 @@ class AngleRefill : public test::MainWindowTest {};
 // Every change of the width list, typed or picked, shows "Нет выбора" in the
 // thickness list and empties the result; the quantity stays.
 TEST_F(AngleRefill, EqualRefillsOnEveryChange) {
-    ui->openLink(U("Равнополочные"));
-    ui->pick("ComboBox19", U("28"));
-    EXPECT_EQ(ui->items("ComboBox18"), (QStringList{U("Нет выбора"), "3"}));
-    EXPECT_EQ(ui->text("ComboBox18"), U("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex("ComboBox18"), -1);
+    const test::PageRoles r = test::OpenPage(*ui, form, sections::kEqualAnglePage);
+    ui->pick(r.list, U("28"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "3"}));
+    EXPECT_EQ(ui->text(r.second), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.second), -1);
 
-    ui->pick("ComboBox19", U("200"));
-    EXPECT_EQ(ui->items("ComboBox18"),
+    ui->pick(r.list, U("200"));
+    EXPECT_EQ(ui->items(r.second),
               (QStringList{U("Нет выбора"), "12", "13", "14", "16", "18", "20", "24", "25", "30"}));
-    ui->pick("ComboBox19", U("70"));
-    EXPECT_EQ(ui->items("ComboBox18"), (QStringList{U("Нет выбора"), "4,5", "5", "6", "7", "8", "10"}));
+    ui->pick(r.list, U("70"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "4,5", "5", "6", "7", "8", "10"}));
 
-    ui->pick("ComboBox18", "7");
-    ui->type("Edit33", "2");
-    ui->click("Button35");
-    ASSERT_EQ(ui->text("Edit34"), "14,78");
+    ui->pick(r.second, "7");
+    ui->type(r.quantity, "2");
+    ui->click(r.calculate);
+    ASSERT_EQ(ui->text(r.result), "14,78");
     // Typing: no width selected, the thickness items and selection stay, the text is reset.
-    ui->type("ComboBox19", "7");
-    EXPECT_EQ(ui->itemIndex("ComboBox19"), -1);
-    EXPECT_EQ(ui->text("ComboBox18"), U("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex("ComboBox18"), 4);
-    EXPECT_EQ(ui->items("ComboBox18").size(), 7);
-    EXPECT_EQ(ui->text("Edit34"), "");
-    EXPECT_EQ(ui->text("Edit33"), "2");
+    ui->type(r.list, "7");
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
+    EXPECT_EQ(ui->text(r.second), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.second), 4);
+    EXPECT_EQ(ui->items(r.second).size(), 7);
+    EXPECT_EQ(ui->text(r.result), "");
+    EXPECT_EQ(ui->text(r.quantity), "2");
 
-    ui->pick("ComboBox19", 0);
-    EXPECT_EQ(ui->items("ComboBox18"), QStringList{U("Нет выбора")});
-    EXPECT_EQ(ui->text("ComboBox18"), U("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex("ComboBox18"), -1);
-    ui->click("Button35");
-    EXPECT_EQ(ui->text("Edit34"), U("Нет выбора"));
+    ui->pick(r.list, 0);
+    EXPECT_EQ(ui->items(r.second), QStringList{U("Нет выбора")});
+    EXPECT_EQ(ui->text(r.second), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.second), -1);
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), U("Нет выбора"));
 }
 
 // Only a pick from the size list refills; the thickness list keeps showing its
 // text, and the quantity and result stay.
 TEST_F(AngleRefill, UnequalRefillsOnPickOnly) {
-    ui->openLink(U("Неравнополочные"));
-    ui->pick("ComboBox26", U("25/16"));
-    EXPECT_EQ(ui->items("ComboBox27"), (QStringList{U("Нет выбора"), "3"}));
-    EXPECT_EQ(ui->text("ComboBox27"), U("Не выбрано"));
-    ui->pick("ComboBox26", U("90/56"));
-    EXPECT_EQ(ui->items("ComboBox27"), (QStringList{U("Нет выбора"), "5.5", "6", "8"}));
-    ui->pick("ComboBox26", U("63/40"));
-    EXPECT_EQ(ui->items("ComboBox27"), (QStringList{U("Нет выбора"), "4", "5", "6", "8"}));
-    ui->pick("ComboBox27", "8");
-    ui->type("Edit41", "2");
-    ui->click("Button43");
-    ASSERT_EQ(ui->text("Edit42"), "12,06");
+    const test::PageRoles r = test::OpenPage(*ui, form, sections::kUnequalAnglePage);
+    ui->pick(r.list, U("25/16"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "3"}));
+    EXPECT_EQ(ui->text(r.second), U("Не выбрано"));
+    ui->pick(r.list, U("90/56"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "5.5", "6", "8"}));
+    ui->pick(r.list, U("63/40"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "4", "5", "6", "8"}));
+    ui->pick(r.second, "8");
+    ui->type(r.quantity, "2");
+    ui->click(r.calculate);
+    ASSERT_EQ(ui->text(r.result), "12,06");
 
-    const QStringList items = ui->items("ComboBox27");
-    for (auto act : {+[](test::Driver& d) { d.type("ComboBox26", "25/16"); },
-                     +[](test::Driver& d) { d.pick("ComboBox26", 0); }}) {
-        act(*ui);
-        EXPECT_EQ(ui->items("ComboBox27"), items);
-        EXPECT_EQ(ui->itemIndex("ComboBox27"), 4);
-        EXPECT_EQ(ui->text("ComboBox27"), "8");
-        EXPECT_EQ(ui->text("Edit42"), "12,06");
+    const QStringList items = ui->items(r.second);
+    const std::function<void()> acts[] = {[&] { ui->type(r.list, "25/16"); }, [&] { ui->pick(r.list, 0); }};
+    for (const auto& act : acts) {
+        act();
+        EXPECT_EQ(ui->items(r.second), items);
+        EXPECT_EQ(ui->itemIndex(r.second), 4);
+        EXPECT_EQ(ui->text(r.second), "8");
+        EXPECT_EQ(ui->text(r.result), "12,06");
     }
 
     // A new size still shows the old thickness, with none selected.
-    ui->pick("ComboBox26", U("100/65"));
-    EXPECT_EQ(ui->text("ComboBox27"), "8");
-    EXPECT_EQ(ui->itemIndex("ComboBox27"), -1);
-    EXPECT_EQ(ui->text("Edit41"), "2");
-    EXPECT_EQ(ui->text("Edit42"), "12,06");
-    ui->click("Button43");
-    EXPECT_EQ(ui->text("Edit42"), "12,06");
+    ui->pick(r.list, U("100/65"));
+    EXPECT_EQ(ui->text(r.second), "8");
+    EXPECT_EQ(ui->itemIndex(r.second), -1);
+    EXPECT_EQ(ui->text(r.quantity), "2");
+    EXPECT_EQ(ui->text(r.result), "12,06");
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), "12,06");
 }
 
 // Every change selects the thickness list's item 0 first, then a width refills it.
 TEST_F(AngleRefill, BentSelectsItemZeroThenRefills) {
-    ui->openLink(U("Гнутый равнополочный"));
-    ui->pick("ComboBox28", U("80"));
-    EXPECT_EQ(ui->items("ComboBox29"), (QStringList{U("Нет выбора"), "3", "4", "5", "6", "7"}));
-    EXPECT_EQ(ui->text("ComboBox29"), U("Не выбрано"));  // the start list's item 0
-    EXPECT_EQ(ui->itemIndex("ComboBox29"), -1);
+    const test::PageRoles r = test::OpenPage(*ui, form, sections::kBentAnglePage);
+    ui->pick(r.list, U("80"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(ui->text(r.second), U("Не выбрано"));  // the start list's item 0
+    EXPECT_EQ(ui->itemIndex(r.second), -1);
 
-    ui->pick("ComboBox28", U("40"));  // nothing selected before
-    EXPECT_EQ(ui->items("ComboBox29"), (QStringList{U("Нет выбора"), "2.5", "3"}));
-    EXPECT_EQ(ui->text("ComboBox29"), U("Нет выбора"));
+    ui->pick(r.list, U("40"));  // nothing selected before
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "2.5", "3"}));
+    EXPECT_EQ(ui->text(r.second), U("Нет выбора"));
 
-    ui->pick("ComboBox29", "3");
-    ui->type("Edit43", "2");
-    ui->click("Button45");
-    ASSERT_EQ(ui->text("Edit44"), "3,52");
-    ui->pick("ComboBox28", U("100"));  // a thickness selected before
-    EXPECT_EQ(ui->text("ComboBox29"), U("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex("ComboBox29"), -1);
-    EXPECT_EQ(ui->text("Edit43"), "2");
-    EXPECT_EQ(ui->text("Edit44"), "3,52");
+    ui->pick(r.second, "3");
+    ui->type(r.quantity, "2");
+    ui->click(r.calculate);
+    ASSERT_EQ(ui->text(r.result), "3,52");
+    ui->pick(r.list, U("100"));  // a thickness selected before
+    EXPECT_EQ(ui->text(r.second), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.second), -1);
+    EXPECT_EQ(ui->text(r.quantity), "2");
+    EXPECT_EQ(ui->text(r.result), "3,52");
 
     // Typing or "Не выбрано": item 0 selected, the items stay.
-    for (auto act : {+[](test::Driver& d) { d.type("ComboBox28", "1"); },
-                     +[](test::Driver& d) { d.pick("ComboBox28", 0); }}) {
-        ui->pick("ComboBox29", "6");
-        act(*ui);
-        EXPECT_EQ(ui->itemIndex("ComboBox29"), 0);
-        EXPECT_EQ(ui->text("ComboBox29"), U("Нет выбора"));
-        EXPECT_EQ(ui->items("ComboBox29").size(), 5);
-        ui->click("Button45");
-        EXPECT_EQ(ui->text("Edit44"), "3,52");
+    const std::function<void()> acts[] = {[&] { ui->type(r.list, "1"); }, [&] { ui->pick(r.list, 0); }};
+    for (const auto& act : acts) {
+        ui->pick(r.second, "6");
+        act();
+        EXPECT_EQ(ui->itemIndex(r.second), 0);
+        EXPECT_EQ(ui->text(r.second), U("Нет выбора"));
+        EXPECT_EQ(ui->items(r.second).size(), 5);
+        ui->click(r.calculate);
+        EXPECT_EQ(ui->text(r.result), "3,52");
     }
 
     // Item 0 already selected: selecting it again changes nothing, so the text
     // Clear wrote stays.
-    ui->click("Button46");
-    ui->pick("ComboBox28", U("120"));
-    EXPECT_EQ(ui->text("ComboBox29"), U("Не выбрано"));
-    EXPECT_EQ(ui->items("ComboBox29"), (QStringList{U("Нет выбора"), "5", "6"}));
+    ui->click(r.clear);
+    ui->pick(r.list, U("120"));
+    EXPECT_EQ(ui->text(r.second), U("Не выбрано"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "5", "6"}));
 }
 
 // The thickness list stands right of the width list but comes first in tab order.
 TEST_F(AngleRefill, EqualTabOrderPutsThicknessBeforeWidth) {
-    ui->openLink(U("Равнополочные"));
-    auto focused = [] {
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName();
-        return QString();
-    };
-    ui->pressKey("ComboBox18", Qt::Key_Backtab);
-    EXPECT_TRUE(focused().startsWith("RadioGroup18") || focused() == "abcPage18") << focused().toStdString();
-    ui->pressKey("ComboBox18", Qt::Key_Tab);
-    EXPECT_EQ(focused(), "ComboBox19");
-    ui->pressKey("ComboBox19", Qt::Key_Tab);
-    EXPECT_EQ(focused(), "Edit33");
+    const test::PageRoles r = test::OpenPage(*ui, form, sections::kEqualAnglePage);
+    ui->pressKey(r.second, Qt::Key_Backtab);
+    const QString before = test::FocusedControl();
+    EXPECT_TRUE(before.startsWith(r.mode) || before == r.page) << before.toStdString();
+    ui->pressKey(r.second, Qt::Key_Tab);
+    EXPECT_EQ(test::FocusedControl(), r.list);
+    ui->pressKey(r.list, Qt::Key_Tab);
+    EXPECT_EQ(test::FocusedControl(), r.quantity);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "support/calc_page.h"
 #include "support/fixture.h"
 #include "support/mass_table_checks.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -31,12 +32,10 @@ TEST(BeamSeriesTables, CountsDesignationsAndInverses) {
         SCOPED_TRACE(kBeamSeries[s].item);
         const calc::TMassTable table = kBeamSeries[s].table;
         EXPECT_EQ(table.size(), expect[s].rows);
-        QStringList seen;
+        test::ExpectEachItemOnce(table);
         for (const calc::TMassRow& row : table) {
             SCOPED_TRACE(row.item);
             const QString item = q(row.item);
-            EXPECT_FALSE(seen.contains(item)) << "designation listed twice";
-            seen << item;
             // Digits, then the series' letter and further capitals, all Cyrillic:
             // a Latin look-alike would never match a typed designation.
             ASSERT_FALSE(item.isEmpty());
@@ -53,55 +52,32 @@ TEST(BeamSeriesTables, CountsDesignationsAndInverses) {
 
 // ---- The page
 
+// The series group is the page's own.
+const QString kSeriesGroup = QStringLiteral("RadioGroup3");  // not declared yet
+
 class BeamSeriesTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(q("СТО АСЧМ 20-93"));
+        r = test::OpenPage(*ui, form, sections::kBeamSeriesPage);
     }
-    void expectLabels(int mode) {
-        const char* const labels[4] = {"Label13", "Label14", "Label15", "Label16"};
-        test::ExpectQuantityCaptions(*ui, labels, mode);
-    }
+    void expectLabels(int mode) { test::ExpectQuantityCaptions(*ui, r, mode); }
     void expectCleared() {
-        EXPECT_EQ(ui->text("ComboBox3"), q("Нет выбора"));
-        EXPECT_EQ(ui->text("Edit5"), "1");
-        EXPECT_EQ(ui->text("Edit6"), "");
+        EXPECT_EQ(ui->text(r.list), q("Нет выбора"));
+        EXPECT_EQ(ui->text(r.quantity), "1");
+        EXPECT_EQ(ui->text(r.result), "");
     }
+    test::PageRoles r;
 };
-
-TEST_F(BeamSeriesTest, StartState) {
-    auto* series = ui->find<platform::TRadioGroup>("RadioGroup3");
-    ASSERT_NE(series, nullptr);
-    EXPECT_EQ(series->title(), q("СТО АСЧМ 20-93"));
-    ASSERT_EQ(series->count(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(series->item(i)->text(), q(kBeamSeries[static_cast<std::size_t>(i)].item));
-    EXPECT_EQ(series->itemIndex(), 0);
-    auto* mode = ui->find<platform::TRadioGroup>("RadioGroup4");
-    ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(mode->title(), q("Рассчитать"));
-    EXPECT_EQ(mode->item(0)->text(), q("Массу по длине"));
-    EXPECT_EQ(mode->item(1)->text(), q("Длину по массе"));
-    EXPECT_EQ(mode->itemIndex(), 0);
-
-    EXPECT_EQ(ui->text("Label12"), q("Номер балки:"));
-    EXPECT_EQ(ui->items("ComboBox3"), ListOf(kBeamSeries[0]));
-    EXPECT_EQ(ui->itemIndex("ComboBox3"), -1);
-    expectCleared();
-    expectLabels(0);
-    EXPECT_EQ(ui->text("GroupBox3"), q("Итоги расчета:"));
-    EXPECT_EQ(ui->text("Button7"), q("&Расчет"));
-    EXPECT_EQ(ui->text("Button6"), q("&Очистить"));
-}
 
 TEST_F(BeamSeriesTest, TypedDesignationWritesNoSelectionText) {
     // Typing into the list drops the pick made before.
-    ui->pick("ComboBox3", q("20Б1"));
-    ui->type("ComboBox3", q("20"));
-    EXPECT_EQ(ui->itemIndex("ComboBox3"), -1);
-    ui->type("Edit5", "1");
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("Нет выбора"));
+    ui->pick(r.list, q("20Б1"));
+    ui->type(r.list, q("20"));
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
+    ui->type(r.quantity, "1");
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q("Нет выбора"));
 }
 
 TEST_F(BeamSeriesTest, Results) {
@@ -137,72 +113,72 @@ TEST_F(BeamSeriesTest, Results) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.c.item) + " mode " + std::to_string(k.c.mode) + " qty " + k.c.quantity);
-        ui->choose("RadioGroup3", k.series);
-        test::ExpectCalcCase(*ui, test::RolesOf(form, "abcPage3"), k.c);
+        ui->choose(kSeriesGroup, k.series);
+        test::ExpectCalcCase(*ui, r, k.c);
     }
 }
 
 TEST_F(BeamSeriesTest, SeriesSwitchRebuildsTheListClearsAndSetsTheStatus) {
-    ui->choose("RadioGroup4", 1);
+    ui->choose(r.mode, 1);
     const int order[] = {1, 2, 3, 4, 0, 4};
     for (int s : order) {
         const sections::BeamSeries& series = kBeamSeries[static_cast<std::size_t>(s)];
         SCOPED_TRACE(series.item);
-        ui->pick("ComboBox3", 1);
-        ui->type("Edit5", "7");
-        ui->click("Button7");
-        ASSERT_NE(ui->text("Edit6"), q("Нет выбора"));
+        ui->pick(r.list, 1);
+        ui->type(r.quantity, "7");
+        ui->click(r.calculate);
+        ASSERT_NE(ui->text(r.result), q("Нет выбора"));
 
-        ui->choose("RadioGroup3", s);
+        ui->choose(kSeriesGroup, s);
         EXPECT_EQ(ui->statusText(), q(series.statusTitle));
-        EXPECT_EQ(ui->items("ComboBox3"), ListOf(series));
-        EXPECT_EQ(ui->itemIndex("ComboBox3"), -1);
+        EXPECT_EQ(ui->items(r.list), ListOf(series));
+        EXPECT_EQ(ui->itemIndex(r.list), -1);
         expectCleared();
         // The mode and its labels stay.
-        EXPECT_EQ(ui->find<platform::TRadioGroup>("RadioGroup4")->itemIndex(), 1);
+        EXPECT_EQ(ui->find<platform::TRadioGroup>(r.mode)->itemIndex(), 1);
         expectLabels(1);
         // Nothing is selected until a designation of the new series is picked.
-        ui->click("Button7");
-        EXPECT_EQ(ui->text("Edit6"), q("Нет выбора"));
+        ui->click(r.calculate);
+        EXPECT_EQ(ui->text(r.result), q("Нет выбора"));
 
-        ui->hover(ui->find("abcPage3"), {2, 2});
+        ui->hover(ui->find(r.page), {2, 2});
         EXPECT_EQ(ui->statusText(), q(series.statusTitle));
     }
-    ui->pick("ComboBox3", q("40К5"));
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("0,00344"));
+    ui->pick(r.list, q("40К5"));
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q("0,00344"));
 }
 
 TEST_F(BeamSeriesTest, ClearAndModeSwitchKeepTheChosenDesignation) {
-    ui->pick("ComboBox3", q("35Б1"));
-    ui->type("Edit5", "3");
-    ui->click("Button7");
-    ASSERT_EQ(ui->text("Edit6"), q("124,2"));
+    ui->pick(r.list, q("35Б1"));
+    ui->type(r.quantity, "3");
+    ui->click(r.calculate);
+    ASSERT_EQ(ui->text(r.result), q("124,2"));
 
-    ui->click("Button6");
+    ui->click(r.clear);
     expectCleared();
-    EXPECT_EQ(ui->itemIndex("ComboBox3"), 6);
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("41,4"));
+    EXPECT_EQ(ui->itemIndex(r.list), 6);
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q("41,4"));
 
-    ui->choose("RadioGroup4", 1);
+    ui->choose(r.mode, 1);
     expectLabels(1);
     expectCleared();
-    EXPECT_EQ(ui->items("ComboBox3"), ListOf(kBeamSeries[0]));
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("0,02415"));
+    EXPECT_EQ(ui->items(r.list), ListOf(kBeamSeries[0]));
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q("0,02415"));
 
-    ui->choose("RadioGroup4", 0);
+    ui->choose(r.mode, 0);
     expectLabels(0);
     expectCleared();
-    ui->click("Button7");
-    EXPECT_EQ(ui->text("Edit6"), q("41,4"));
+    ui->click(r.calculate);
+    EXPECT_EQ(ui->text(r.result), q("41,4"));
 }
 
 TEST_F(BeamSeriesTest, SeriesGroupTopLeftModeGroupRightNothingOverlaps) {
-    QWidget* page = ui->find("abcPage3");
-    auto* series = ui->find<platform::TRadioGroup>("RadioGroup3");
-    auto* mode = ui->find<platform::TRadioGroup>("RadioGroup4");
+    QWidget* page = ui->find(r.page);
+    auto* series = ui->find<platform::TRadioGroup>(kSeriesGroup);
+    auto* mode = ui->find<platform::TRadioGroup>(r.mode);
     ASSERT_TRUE(page && series && mode);
     EXPECT_EQ(series->y(), mode->y());
     EXPECT_LT(series->geometry().right(), mode->x());

@@ -17,72 +17,35 @@ using test::CalcCase;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-// The roles' names come from the page's declaration; these are the rest.
 struct BeamPage {
     const char* id;
-    const char* page;
-    const char* startText;  // the list's text at start; Clear writes "Нет выбора"
-    const char* listLabel[2];
-    const char* modeCaption;
-    const char* frame;
-    const char* calculateCaption;
-    const char* labels[4];  // quantity caption, quantity unit, result caption, result unit
-    const char* status;
+    const pages::PageDescription* page;
     calc::TMassTable table;
 };
 // Names the page in test listings instead of dumping its bytes.
-void PrintTo(const BeamPage& p, std::ostream* os) { *os << p.page; }
+void PrintTo(const BeamPage& p, std::ostream* os) { *os << p.page->decl->name; }
 
-const BeamPage kHotRolled{"HotRolled", "abcPage4", "Нет выбора", {"Label17", "Номер балки:"}, "Рассчитать",
-                          "GroupBox4", "&Расчет", {"Label18", "Label19", "Label20", "Label21"},
-                          "Текущий расчет: Двутавры стальные горячекатанные", sections::kHotRolledBeams};
-const BeamPage kParallelFlange{"ParallelFlange", "abcPage5", "Нет выбора", {"Label22", "Номер балки:"}, "Рассчитать",
-                               "GroupBox5", "&Расчет", {"Label23", "Label24", "Label25", "Label26"},
-                               "Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок",
-                               sections::kParallelFlangeBeams};
-const BeamPage kAdditional{"Additional", "abcPage1", "Не выбрано", {"Label6", "Толщина листа:"}, "Расчитать",
-                           "GroupBox2", "&Расчитать", {"Label8", "Label9", "Label10", "Label11"},
-                           "Текущий расчет: Двутавры дополнительной серии (Д)", sections::kAdditionalBeams};
-const BeamPage kSpecial{"Special", "abcPage2", "Не выбрано", {"Label1", "Номер балки:"}, "Рассчитать", "GroupBox1",
-                        "&Расчет", {"Label2", "Label3", "Label4", "Label5"},
-                        "Текущий расчет: Балки двутавровые стальные специальные", sections::kSpecialBeams};
+const BeamPage kHotRolled{"HotRolled", &sections::kHotRolledBeamPage, sections::kHotRolledBeams};
+const BeamPage kParallelFlange{"ParallelFlange", &sections::kParallelFlangeBeamPage, sections::kParallelFlangeBeams};
+const BeamPage kAdditional{"Additional", &sections::kAdditionalBeamPage, sections::kAdditionalBeams};
+const BeamPage kSpecial{"Special", &sections::kSpecialBeamPage, sections::kSpecialBeams};
 
 class BeamPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<BeamPage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        r = test::OpenPage(*ui, form, GetParam().page);
+        r = test::OpenPage(*ui, form, *GetParam().page);
     }
     void calculate() { ui->click(r.calculate); }
     QString result() const { return ui->text(r.result); }
-    void expectCaptions(int mode) { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
+    void expectCaptions(int mode) { test::ExpectQuantityCaptions(*ui, r, mode); }
     test::PageRoles r;
 };
 
-TEST_P(BeamPageTest, StartState) {
-    const BeamPage& p = GetParam();
-    EXPECT_EQ(ui->text(r.list), q(p.startText));
-    EXPECT_EQ(ui->itemIndex(r.list), -1);
-    QStringList items{q("Не выбрано")};
-    for (const calc::TMassRow& row : p.table) items << q(row.item);
-    EXPECT_EQ(ui->items(r.list), items);
-    EXPECT_EQ(ui->text(q(p.listLabel[0])), q(p.listLabel[1]));
-    EXPECT_EQ(ui->text(r.mode), q(p.modeCaption));
-    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, r.mode));
-    expectCaptions(0);
-    EXPECT_EQ(ui->text(r.quantity), "1");
-    EXPECT_EQ(result(), "");
-    EXPECT_FALSE(ui->find<QLineEdit>(r.result)->isReadOnly());
-    EXPECT_EQ(ui->text(q(p.frame)), q("Итоги расчета:"));
-    EXPECT_EQ(ui->text(r.calculate), q(p.calculateCaption));
-    EXPECT_EQ(ui->text(r.clear), q("&Очистить"));
-}
-
 TEST_P(BeamPageTest, ListCaptionStaysClearOfTheQuantityCaption) {
-    const BeamPage& p = GetParam();
-    auto* caption = ui->find<QLabel>(q(p.listLabel[0]));
+    auto* caption = ui->find<QLabel>(r.listLabel);
     ASSERT_NE(caption, nullptr);
-    EXPECT_FALSE(QRect(caption->pos(), caption->sizeHint()).intersects(ui->find<QWidget>(q(p.labels[0]))->geometry()));
+    EXPECT_FALSE(QRect(caption->pos(), caption->sizeHint()).intersects(ui->find<QWidget>(r.quantityCaption)->geometry()));
 }
 
 TEST_P(BeamPageTest, TypedDesignationSelectsNothing) {
@@ -153,16 +116,10 @@ TEST_P(BeamPageTest, ChosenItemShowsAgainAfterAnotherPage) {
     ui->pick(r.list, 2);
     ui->click(r.clear);
     ASSERT_EQ(ui->text(r.list), q("Нет выбора"));
-    test::OpenPage(*ui, form, p.page == kHotRolled.page ? kSpecial.page : kHotRolled.page);
-    test::OpenPage(*ui, form, p.page);
+    test::OpenPage(*ui, form, p.page == kHotRolled.page ? *kSpecial.page : *kHotRolled.page);
+    test::OpenPage(*ui, form, *p.page);
     EXPECT_EQ(ui->text(r.list), q(p.table[1].item));
     EXPECT_EQ(ui->itemIndex(r.list), 2);
-}
-
-TEST_P(BeamPageTest, StatusTitleOnMouseMove) {
-    const BeamPage& p = GetParam();
-    ui->hover(form->findChild<QWidget*>(q(p.page)), {2, 2});
-    EXPECT_EQ(ui->statusText(), q(p.status));
 }
 
 INSTANTIATE_TEST_SUITE_P(Beams, BeamPageTest, ::testing::Values(kHotRolled, kParallelFlange, kAdditional, kSpecial),
@@ -204,25 +161,21 @@ TEST_F(BeamResults, Table) {
     };
     for (const PageCase& pc : cases) {
         const BeamPage& p = *pc.page;
-        SCOPED_TRACE(std::string(p.page) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
+        SCOPED_TRACE(std::string(p.page->decl->name) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
                      pc.c.quantity);
-        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, p.page), pc.c);
+        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, *p.page), pc.c);
     }
 }
 
 TEST_F(BeamResults, AdditionalSeriesListHasAUnitLabelBesideIt) {
-    test::OpenPage(*ui, form, kAdditional.page);
-    auto* unit = ui->find<QLabel>("Label7");
+    const test::PageRoles r = test::OpenPage(*ui, form, *kAdditional.page);
+    auto* unit = ui->find<QLabel>(r.listUnit);
     ASSERT_NE(unit, nullptr);
-    EXPECT_EQ(unit->text(), q("мм."));
-    const QRect list = ui->find<QWidget>("ComboBox2")->geometry();
-    const QRect quantity = ui->find<QWidget>("Edit3")->geometry();
+    const QRect list = ui->find<QWidget>(r.list)->geometry();
+    const QRect quantity = ui->find<QWidget>(r.quantity)->geometry();
     EXPECT_GT(unit->geometry().left(), list.right());
     EXPECT_LT(unit->geometry().left() + unit->sizeHint().width(), quantity.left());
     EXPECT_TRUE(unit->geometry().intersects(QRect(list.right(), list.top(), 40, list.height())));
-    // The other beam pages have no such label.
-    test::OpenPage(*ui, form, kSpecial.page);
-    EXPECT_EQ(form->findChild<QWidget*>(q(kSpecial.page))->findChild<QLabel*>("Label7"), nullptr);
 }
 
 TEST(BeamTables, CountsAndItems) {
@@ -243,6 +196,7 @@ TEST(BeamTables, CountsAndItems) {
                                    calc::TMassTable(sections::kParallelFlangeBeams),
                                    calc::TMassTable(sections::kAdditionalBeams),
                                    calc::TMassTable(sections::kSpecialBeams)}) {
+        test::ExpectEachItemOnce(table);
         for (const calc::TMassRow& row : table) {
             SCOPED_TRACE(row.item);
             for (const QChar c : q(row.item)) {

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "sections/channel_tables.h"
+#include "sections/channels.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
 #include "support/page_script.h"
@@ -28,12 +29,10 @@ TEST(ChannelTables, CountsDesignationsAndInverses) {
     for (const Table& t : tables) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(t.rows.size(), t.count);
-        QStringList seen;
+        test::ExpectEachItemOnce(t.rows);
         for (const calc::TMassRow& row : t.rows) {
             SCOPED_TRACE(row.item);
             const QString item = q(row.item);
-            EXPECT_FALSE(seen.contains(item)) << "designation listed twice";
-            seen << item;
             ASSERT_FALSE(item.isEmpty());
             EXPECT_TRUE(item.front().isDigit());
             // Digits, the comma of "6,5", the hyphen of "20В-1" and the Cyrillic
@@ -63,38 +62,28 @@ TEST(ChannelTables, ParallelChannelsShareTheSlopedConstantsRowForRow) {
 
 // ---- The pages
 
-// The roles' names come from the page's declaration; these are the rest.
 struct ChannelPage {
     const char* id;
-    const char* page;
-    const char* status;
-    const char* listLabel;
-    const char* labels[4];  // quantity caption and unit, result caption and unit
-    const char* frame;
+    const pages::PageDescription* page;
     int rows;
     // The last designation with its two results for quantity 1.
     const char* last[3];
 };
 // Names the page in test listings instead of dumping its bytes.
-void PrintTo(const ChannelPage& p, std::ostream* os) { *os << p.page; }
+void PrintTo(const ChannelPage& p, std::ostream* os) { *os << p.page->decl->name; }
 
-const ChannelPage kSloped{"Sloped", "abcPage13", "Текущий расчет: Швеллер с уклоном внутренних граней полок", "Label67",
-                          {"Label68", "Label69", "Label70", "Label71"}, "GroupBox13", 22, {"40", "48,3", "0,0207"}};
-const ChannelPage kParallel{"Parallel", "abcPage15", "Текущий расчет: Швеллер с паралельными гранями полок", "Label72",
-                            {"Label73", "Label74", "Label75", "Label76"}, "GroupBox14", 22, {"40П", "48,3", "0,0207"}};
-const ChannelPage kAutomobile{"Automobile", "abcPage16", "Текущий расчет: Швеллер специальные для автомобилестроения",
-                              "Label77", {"Label78", "Label79", "Label80", "Label81"}, "GroupBox15", 4,
-                              {"30С", "39,1", "0,02558"}};
-const ChannelPage kWagon{"Wagon", "abcPage17", "Текущий расчет: Швеллер специальные для вогоностроения", "Label82",
-                         {"Label83", "Label84", "Label85", "Label86"}, "GroupBox16", 10, {"30В-2", "55,88", "0,0179"}};
+const ChannelPage kSloped{"Sloped", &sections::kSlopedChannelPage, 22, {"40", "48,3", "0,0207"}};
+const ChannelPage kParallel{"Parallel", &sections::kParallelChannelPage, 22, {"40П", "48,3", "0,0207"}};
+const ChannelPage kAutomobile{"Automobile", &sections::kAutomobileChannelPage, 4, {"30С", "39,1", "0,02558"}};
+const ChannelPage kWagon{"Wagon", &sections::kWagonChannelPage, 10, {"30В-2", "55,88", "0,0179"}};
 
 class ChannelPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<ChannelPage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        r = test::OpenPage(*ui, form, GetParam().page);
+        r = test::OpenPage(*ui, form, *GetParam().page);
     }
-    void expectLabels(int mode) { test::ExpectQuantityCaptions(*ui, GetParam().labels, mode); }
+    void expectLabels(int mode) { test::ExpectQuantityCaptions(*ui, r, mode); }
     void expectCleared() {
         EXPECT_EQ(ui->text(r.list), q("Не выбрано"));
         EXPECT_EQ(ui->text(r.quantity), "1");
@@ -102,30 +91,6 @@ protected:
     }
     test::PageRoles r;
 };
-
-TEST_P(ChannelPageTest, StartState) {
-    const ChannelPage& p = GetParam();
-    auto* mode = ui->find<platform::TRadioGroup>(r.mode);
-    ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(mode->title(), q("Расчитать"));
-    EXPECT_EQ(mode->item(0)->text(), q("Массу по длине"));
-    EXPECT_EQ(mode->item(1)->text(), q("Длину по массе"));
-    EXPECT_EQ(mode->itemIndex(), 0);
-    EXPECT_EQ(ui->text(p.listLabel), q("Номер швеллера:"));
-    const QStringList items = ui->items(r.list);
-    ASSERT_EQ(items.size(), p.rows + 1);
-    EXPECT_EQ(items.front(), q("Не выбрано"));
-    EXPECT_EQ(items.back(), q(p.last[0]));
-    EXPECT_EQ(ui->itemIndex(r.list), -1);
-    expectCleared();
-    expectLabels(0);
-    EXPECT_EQ(ui->text(p.frame), q("Итоги расчета:"));
-    EXPECT_EQ(ui->text(r.calculate), q("&Расчет"));
-    EXPECT_EQ(ui->text(r.clear), q("&Очистить"));
-
-    ui->hover(ui->find(p.page), {2, 2});
-    EXPECT_EQ(ui->statusText(), q(p.status));
-}
 
 TEST_P(ChannelPageTest, ClearAndModeSwitchKeepTheChosenDesignation) {
     const ChannelPage& p = GetParam();
@@ -187,34 +152,34 @@ TEST_F(ChannelResults, Table) {
     };
     for (const Case& k : cases) {
         const ChannelPage& p = *k.page;
-        SCOPED_TRACE(std::string(p.page) + " " + k.c.item + " mode " + std::to_string(k.c.mode) + " qty " +
+        SCOPED_TRACE(std::string(p.page->decl->name) + " " + k.c.item + " mode " + std::to_string(k.c.mode) + " qty " +
                      k.c.quantity);
-        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, p.page), k.c);
+        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, *p.page), k.c);
     }
 }
 
 TEST_F(ChannelResults, ModeOfOnePageLeavesTheOthersAlone) {
-    const test::PageRoles sloped = test::RolesOf(form, kSloped.page), parallel = test::RolesOf(form, kParallel.page);
-    test::OpenPage(*ui, form, kSloped.page);
+    const test::PageRoles sloped = test::RolesOf(*kSloped.page), parallel = test::RolesOf(*kParallel.page);
+    test::OpenPage(*ui, form, *kSloped.page);
     ui->choose(sloped.mode, 1);
     ui->pick(sloped.list, q("10"));
     ui->click(sloped.calculate);
     ASSERT_EQ(ui->text(sloped.result), q("0,11641"));
 
-    test::OpenPage(*ui, form, kParallel.page);
+    test::OpenPage(*ui, form, *kParallel.page);
     EXPECT_EQ(ui->find<platform::TRadioGroup>(parallel.mode)->itemIndex(), 0);
-    EXPECT_EQ(ui->text(kParallel.labels[0]), q("Длина:"));
+    test::ExpectQuantityCaptions(*ui, parallel, 0);
     ui->pick(parallel.list, q("10П"));
     ui->click(parallel.calculate);
     EXPECT_EQ(ui->text(parallel.result), q("8,59"));
 
-    test::OpenPage(*ui, form, kSloped.page);
-    EXPECT_EQ(ui->text(kSloped.labels[0]), q("Масса:"));
+    test::OpenPage(*ui, form, *kSloped.page);
+    test::ExpectQuantityCaptions(*ui, sloped, 1);
     EXPECT_EQ(ui->text(sloped.result), q("0,11641"));
 }
 
 TEST_F(ChannelResults, TypedDesignationIsNoPick) {
-    const test::PageRoles sloped = test::OpenPage(*ui, form, kSloped.page);
+    const test::PageRoles sloped = test::OpenPage(*ui, form, *kSloped.page);
     ui->pick(sloped.list, q("6,5"));
     ui->type(sloped.list, q("6,5"));
     EXPECT_EQ(ui->itemIndex(sloped.list), -1);

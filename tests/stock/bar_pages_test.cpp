@@ -1,6 +1,6 @@
-// The square, round, bar-stock, hexagon, ball and checkered-sheet pages: start
-// state, missing choices, Clear, mode switch, list changes and results, each page
-// described once by what makes it differ.
+// The square, round, bar-stock, hexagon, ball and checkered-sheet pages: missing
+// choices, Clear, mode switch, list changes and results, each page described
+// once by what makes it differ (what it shows at start is its snapshot).
 #include <QLineEdit>
 #include <QRadioButton>
 #include <stdexcept>
@@ -25,15 +25,6 @@ namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-using Captions = const char* const[2][4];
-constexpr Captions kLength = {{"Длина:", "метры", "Масса:", "килограммы"}, {"Масса:", "килограммы", "Длина:", "метры"}};
-constexpr Captions kRunningMetres = {{"Длина:", "п. м. круга", "Масса:", "килограммы"},
-                                     {"Масса:", "килограммы", "Длина:", "п. м. круга"}};
-constexpr Captions kCount = {{"Количество:", "шт.", "Масса:", "килограммы"},
-                             {"Масса:", "килограммы", "Количество:", "шт."}};
-constexpr Captions kArea = {{"Площадь:", "кв.метры", "Масса:", "килограммы"},
-                            {"Масса:", "килограммы", "Площадь:", "кв.метры"}};
-
 // What Clear does to the list: writes a text and keeps the selection, or selects item 0.
 struct ClearList {
     bool index;
@@ -46,27 +37,11 @@ constexpr ClearList kIndexZero{true, "Не выбрано"};
 // What a change of the list's selection or text resets.
 enum class OnChange { Nothing, QuantityAndResult, Result };
 
-struct Label {
-    const char* name;
-    const char* text;
-};
-
+// What a description does not hold: the page's table and how it behaves.
 struct BarPage {
     const char* id;  // for test names
-    const char* page;  // the roles' names come from its declaration
-    const char* status;
+    const pages::PageDescription* page;
     calc::TMassTable table;
-    Label listCaption;
-    std::vector<Label> extraLabels;  // the page's own labels
-    const char* modeCaption;
-    const char* modeItems[2];
-    const char* labels[4];  // quantity caption and unit, result caption and unit
-    const Captions* captions;
-    const char* frame;
-    const char* frameCaption;
-    bool resultReadOnly;
-    const char* calculateCaption;
-    const char* noSelectionText;
     bool nothingSelectedWrites;  // else Calculate keeps the result
     ClearList clearList;
     OnChange onChange;
@@ -74,48 +49,25 @@ struct BarPage {
 void PrintTo(const BarPage& p, std::ostream* os) { *os << p.id; }
 
 const BarPage kPages[] = {
-    {"OrdinarySquare", "abcPage25", "Текущий расчет: Квадрат обыкновенный", stock::kOrdinarySquares,
-     {"Label125", "Сторона квадрата , (мм)"}, {{"Label134", "Примечание:"}, {"Label135", "Не сделан выбор"}},
-     "Расчитать", {"Массу по длине", "Длину по массе"}, {"Label130", "Label131", "Label132", "Label133"}, &kLength,
-     "GroupBox24", "Итоги расчета:", true, "&Расчет", "Не выбрано", true, kTextNotChosen, OnChange::Result},
-    {"CalibratedSquare", "abcPage26", "Текущий расчет: Квадрат калиброванный", stock::kCalibratedSquares,
-     {"Label147", "Сторона квадрата , (мм)"}, {{"Label151", "Примечание:"}, {"Label150", "Не сделан выбор"}},
-     "Расчитать", {"Массу по длине", "Длину по массе"}, {"Label149", "Label148", "Label145", "Label146"}, &kLength,
-     "GroupBox27", "Итоги расчета:", true, "&Расчет", "Не выбрано", true, kTextNotChosen, OnChange::Nothing},
-    {"RoundBar", "abcPage24", "Текущий расчет: Круг", stock::kRoundBars, {"Label124", "Диаметр D, мм"}, {},
-     "Расчитать", {"Массу по длине", "Длину по массе"}, {"Label129", "Label126", "Label127", "Label128"},
-     &kRunningMetres, "GroupBox23", "Итоги расчета:", false, "&Расчет", "Не выбрано", false, kTextNotChosen,
+    {"OrdinarySquare", &stock::kOrdinarySquarePage, stock::kOrdinarySquares, true, kTextNotChosen, OnChange::Result},
+    {"CalibratedSquare", &stock::kCalibratedSquarePage, stock::kCalibratedSquares, true, kTextNotChosen,
      OnChange::Nothing},
-    {"SquareBarStock", "abcPage30", "Текущий расчет: Пруток квадратный", stock::kSquareBarStock,
-     {"Label164", "Сторона квадрата:"}, {{"Label165", "мм."}}, "Расчитать", {"Массу по длине", "Длину по массе"},
-     {"Label166", "Label167", "Label168", "Label169"}, &kLength, "GroupBox30", "Итоги расчета:", false, "&Расчитать",
-     "Не выбрано", false, kIndexZero, OnChange::QuantityAndResult},
-    {"RoundBarStock", "abcPage31", "Текущий расчет: Пруток круглый", stock::kRoundBarStock,
-     {"Label170", "Диаметр круга:"}, {{"Label171", "мм."}}, "Расчитать", {"Массу по длине", "Длину по массе"},
-     {"Label172", "Label173", "Label174", "Label175"}, &kLength, "GroupBox31", "Итоги расчета:", false, "&Расчитать",
-     "Не выбрано", false, kIndexZero, OnChange::QuantityAndResult},
-    {"Hexagon", "abcPage7", "Текущий расчет: Шестигранник", stock::kHexagonBars, {"Label32", "Диаметр вписанной "},
-     {{"Label51", "окружности, мм."}}, "Рассчитать", {"Массу по длине", "Длину по массе"},
-     {"Label33", "Label34", "Label35", "Label36"}, &kLength, "GroupBox7", "Итоги расчета", false, "&Расчет",
-     "Нет выбора", true, kTextNoChoice, OnChange::Nothing},
-    {"Balls", "abcPage6", "Текущий расчет: Шары", stock::kBalls, {"Label27", "Номинальный диаметр, мм.:"}, {},
-     "Рассчитать", {"Массу по количеству", "Количество по массе"}, {"Label28", "Label29", "Label30", "Label31"},
-     &kCount, "GroupBox6", "Итоги расчета:", false, "&Расчет", "Нет выбора", true, kTextNoChoice, OnChange::Nothing},
-    {"RhombicSheet", "abcPage9", "Текущий расчет: Лист ромбочное рифление", stock::kRhombicSheet,
-     {"Label43", "Толщина листа:"}, {{"Label44", "мм."}}, "Расчитать", {"Массу по площади", "Площадь по массе"},
-     {"Label45", "Label46", "Label47", "Label48"}, &kArea, "GroupBox9", "Итоги расчета:", true, "&Расчитать",
-     "Не выбрано", false, kIndexZero, OnChange::Nothing},
-    {"LentilSheet", "abcPage29", "Текущий расчет: Лист чечевичное рифление", stock::kLentilSheet,
-     {"Label158", "Толщина листа:"}, {{"Label159", "мм."}}, "Расчитать", {"Массу по площади", "Площадь по массе"},
-     {"Label160", "Label161", "Label162", "Label163"}, &kArea, "GroupBox29", "Итоги расчета:", false, "&Расчитать",
-     "Не выбрано", false, kIndexZero, OnChange::Nothing},
+    {"RoundBar", &stock::kRoundBarPage, stock::kRoundBars, false, kTextNotChosen, OnChange::Nothing},
+    {"SquareBarStock", &stock::kSquareBarStockPage, stock::kSquareBarStock, false, kIndexZero,
+     OnChange::QuantityAndResult},
+    {"RoundBarStock", &stock::kRoundBarStockPage, stock::kRoundBarStock, false, kIndexZero,
+     OnChange::QuantityAndResult},
+    {"Hexagon", &stock::kHexagonBarPage, stock::kHexagonBars, true, kTextNoChoice, OnChange::Nothing},
+    {"Balls", &stock::kBallPage, stock::kBalls, true, kTextNoChoice, OnChange::Nothing},
+    {"RhombicSheet", &stock::kRhombicSheetPage, stock::kRhombicSheet, false, kIndexZero, OnChange::Nothing},
+    {"LentilSheet", &stock::kLentilSheetPage, stock::kLentilSheet, false, kIndexZero, OnChange::Nothing},
 };
 
 class BarPageTest : public test::MainWindowTest, public ::testing::WithParamInterface<BarPage> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        r = test::OpenPage(*ui, form, GetParam().page);
+        r = test::OpenPage(*ui, form, *GetParam().page);
     }
     const BarPage& p() const { return GetParam(); }
     test::PageRoles r;
@@ -132,10 +84,7 @@ protected:
         ui->type(r.quantity, q(quantity));
         calculate();
     }
-    void expectCaptions(int mode) {
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(ui->text(q(p().labels[i])), q((*p().captions)[mode][i])) << p().labels[i] << " mode " << mode;
-    }
+    void expectCaptions(int mode) { test::ExpectQuantityCaptions(*ui, r, mode); }
     // The state Clear leaves, for a list whose selection was index.
     void expectCleared(int index) {
         EXPECT_EQ(ui->text(r.list), q(p().clearList.text));
@@ -145,33 +94,9 @@ protected:
     }
     // What Calculate shows after Clear: the row kept by a text reset, or item 0.
     QString afterClear(int index, int mode) const {
-        return p().clearList.index ? q(p().noSelectionText) : expected(index, mode);
+        return p().clearList.index ? r.noSelectionText : expected(index, mode);
     }
 };
-
-TEST_P(BarPageTest, StartState) {
-    EXPECT_EQ(ui->text(r.list), q("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex(r.list), -1);
-    QStringList items{q("Не выбрано")};
-    for (const calc::TMassRow& row : p().table) items << q(row.item);
-    EXPECT_EQ(ui->items(r.list), items);
-    EXPECT_EQ(ui->text(q(p().listCaption.name)), q(p().listCaption.text));
-    for (const Label& label : p().extraLabels) EXPECT_EQ(ui->text(q(label.name)), q(label.text)) << label.name;
-    auto* mode = ui->find<platform::TRadioGroup>(r.mode);
-    ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(mode->title(), q(p().modeCaption));
-    ASSERT_EQ(mode->count(), 2);
-    EXPECT_EQ(mode->itemIndex(), 0);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(mode->item(i)->text(), q(p().modeItems[i]));
-    expectCaptions(0);
-    EXPECT_EQ(ui->text(r.quantity), "1");
-    EXPECT_EQ(result(), "");
-    EXPECT_EQ(ui->find<QLineEdit>(r.result)->isReadOnly(), p().resultReadOnly);
-    EXPECT_EQ(ui->text(q(p().frame)), q(p().frameCaption));
-    EXPECT_EQ(ui->find<QWidget>(r.result)->parentWidget(), ui->find<QWidget>(q(p().frame)));
-    EXPECT_EQ(ui->text(r.calculate), q(p().calculateCaption));
-    EXPECT_EQ(ui->text(r.clear), q("&Очистить"));
-}
 
 // Typing a size selects nothing; the list's change handler runs as for a pick, and
 // Calculate then takes the page's no-selection path.
@@ -186,7 +111,7 @@ TEST_P(BarPageTest, TypedSizeSelectsNothing) {
     EXPECT_EQ(result(), resetsResult ? QString() : before);
     ui->type(r.quantity, "abc");
     calculate();
-    EXPECT_EQ(result(), p().nothingSelectedWrites ? q(p().noSelectionText) : resetsResult ? QString() : before);
+    EXPECT_EQ(result(), p().nothingSelectedWrites ? r.noSelectionText : resetsResult ? QString() : before);
 }
 
 TEST_P(BarPageTest, PickingAnotherSize) {
@@ -238,11 +163,6 @@ TEST_P(BarPageTest, ModeSwitchClearsAndSetsTheCaptionsOfTheNewMode) {
     expectCleared(3);
     calculate();
     EXPECT_EQ(result(), afterClear(3, 0));
-}
-
-TEST_P(BarPageTest, StatusTitleOnMouseMove) {
-    ui->hover(form->page(q(p().page)), {2, 2});
-    EXPECT_EQ(ui->statusText(), q(p().status));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, BarPageTest, ::testing::ValuesIn(kPages),
@@ -308,7 +228,7 @@ TEST_F(BarResults, Table) {
         const BarPage& p = Page(pc.page);
         SCOPED_TRACE(std::string(p.id) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
                      pc.c.quantity);
-        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, p.page), pc.c);
+        test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, *p.page), pc.c);
     }
 }
 
@@ -317,12 +237,13 @@ TEST_F(BarResults, Table) {
 // that then keep the result.
 TEST_F(BarResults, TypedResultIsOverwritten) {
     for (const BarPage& p : kPages) {
-        if (p.resultReadOnly) continue;
+        const test::PageRoles r = test::RolesOf(*p.page);
+        if (r.resultReadOnly) continue;
         SCOPED_TRACE(p.id);
-        const test::PageRoles r = test::OpenPage(*ui, form, p.page);
+        test::OpenPage(*ui, form, *p.page);
         ui->type(r.result, "typed");
         ui->click(r.calculate);
-        EXPECT_EQ(ui->text(r.result), p.nothingSelectedWrites ? q(p.noSelectionText) : q("typed"));
+        EXPECT_EQ(ui->text(r.result), p.nothingSelectedWrites ? r.noSelectionText : q("typed"));
         ui->type(r.result, "typed");
         ui->click(r.clear);
         EXPECT_EQ(ui->text(r.result), "");

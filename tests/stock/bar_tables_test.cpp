@@ -69,6 +69,7 @@ TEST(BarTables, CountsAndEndItems) {
         ASSERT_EQ(t.table.size(), t.count);
         EXPECT_STREQ(t.table.front().item, t.first);
         EXPECT_STREQ(t.table.back().item, t.last);
+        test::ExpectEachItemOnce(t.table);
     }
 }
 

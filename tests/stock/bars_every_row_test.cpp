@@ -14,21 +14,21 @@ using test::EveryRow;
 
 TEST_F(EveryRow, BarAndSheetPages) {
     const struct {
-        const char* page;
+        const pages::PageDescription* page;
         calc::TMassTable table;
     } pages[] = {
-        {"abcPage25", stock::kOrdinarySquares},
-        {"abcPage26", stock::kCalibratedSquares},
-        {"abcPage24", stock::kRoundBars},
-        {"abcPage30", stock::kSquareBarStock},
-        {"abcPage31", stock::kRoundBarStock},
-        {"abcPage7", stock::kHexagonBars},
-        {"abcPage6", stock::kBalls},
-        {"abcPage9", stock::kRhombicSheet},
-        {"abcPage29", stock::kLentilSheet},
+        {&stock::kOrdinarySquarePage, stock::kOrdinarySquares},
+        {&stock::kCalibratedSquarePage, stock::kCalibratedSquares},
+        {&stock::kRoundBarPage, stock::kRoundBars},
+        {&stock::kSquareBarStockPage, stock::kSquareBarStock},
+        {&stock::kRoundBarStockPage, stock::kRoundBarStock},
+        {&stock::kHexagonBarPage, stock::kHexagonBars},
+        {&stock::kBallPage, stock::kBalls},
+        {&stock::kRhombicSheetPage, stock::kRhombicSheet},
+        {&stock::kLentilSheetPage, stock::kLentilSheet},
     };
     for (const auto& p : pages) {
-        checkTable(open(p.page), p.table);
+        checkTable(open(*p.page), p.table);
     }
 }
 

@@ -1,11 +1,14 @@
 #include <QLineEdit>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/MainFrm.h"
 #include "pages/calcpage.h"
 #include "platform/text.h"
+#include "stock/nails.h"
 #include "stock/nails_tables.h"
+#include "support/calc_page.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
 #include "support/page_script.h"
@@ -75,44 +78,17 @@ class NailsPage : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U("Гвозди строительные"));
+        r = test::OpenPage(*ui, form, stock::kNailsPage);
     }
-    QString text(const char* name) const { return ui->text(U(name)); }
-    void calculate() { ui->click("Button56"); }
-    void expectCaptions(const char* const (&texts)[4]) {
-        const char* const labels[4] = {"Label156", "Label152", "Label153", "Label154"};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(text(labels[i]), U(texts[i])) << labels[i];
-    }
+    QString text(const QString& name) const { return ui->text(name); }
+    void calculate() { ui->click(r.calculate); }
     void expectCleared() {
-        for (const char* list : {"ComboBox35", "ComboBox36"}) EXPECT_EQ(text(list), U("Не выбрано")) << list;
-        EXPECT_EQ(text("Edit54"), "1");
-        EXPECT_EQ(text("Edit55"), "");
+        for (const QString& list : {r.list, r.second}) EXPECT_EQ(text(list), U("Не выбрано")) << list.toStdString();
+        EXPECT_EQ(text(r.quantity), "1");
+        EXPECT_EQ(text(r.result), "");
     }
+    test::PageRoles r;
 };
-
-TEST_F(NailsPage, StartState) {
-    auto* mode = ui->find<platform::TRadioGroup>("RadioGroup27");
-    ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(text("RadioGroup27"), U("Расчитать"));
-    EXPECT_EQ(mode->itemIndex(), 0);
-    EXPECT_EQ(mode->item(0)->text(), U("Массу по количеству"));
-    EXPECT_EQ(mode->item(1)->text(), U("Количество по массе"));
-    EXPECT_EQ(text("Label155"), U("Диаметр, мм."));
-    EXPECT_EQ(text("Label157"), U("Длина, мм"));
-    QStringList diameters{U("Не выбрано")};
-    for (const calc::TGridRow& row : stock::kNails) diameters << U(row.item);
-    EXPECT_EQ(ui->items("ComboBox35"), diameters);
-    EXPECT_TRUE(ui->items("ComboBox36").isEmpty());
-    for (const char* list : {"ComboBox35", "ComboBox36"}) EXPECT_EQ(ui->itemIndex(U(list)), -1) << list;
-    expectCleared();
-    EXPECT_TRUE(ui->find<QLineEdit>("Edit55")->isReadOnly());
-    EXPECT_EQ(text("GroupBox28"), U("Итоги расчета:"));
-    expectCaptions({"Количество:", "штук", "Масса ", "килограммы"});
-    EXPECT_EQ(text("Button56"), U("&Расчет"));
-    EXPECT_EQ(text("Button57"), U("&Очистить"));
-    ui->hover(ui->find("abcPage28"), {2, 2});
-    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Гвозди строительные"));
-}
 
 // A diameter change runs Clear first, then a diameter rebuilds the lengths; item
 // 0 and typing keep the lengths there were.
@@ -127,78 +103,61 @@ TEST_F(NailsPage, DiameterChangeClearsThenRebuildsTheLengths) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diameter);
-        ui->type("Edit54", "5");
-        ui->find<QLineEdit>("Edit55")->setText(U(kUnchanged));
-        ui->pick("ComboBox35", U(c.diameter));
-        EXPECT_EQ(ui->items("ComboBox36"), QStringList{U("Нет выбора")} + c.lengths);
-        EXPECT_EQ(ui->itemIndex("ComboBox36"), -1);
-        EXPECT_EQ(ui->itemIndex("ComboBox35"), ui->find<QComboBox>("ComboBox35")->findText(U(c.diameter)));
+        ui->type(r.quantity, "5");
+        ui->find<QLineEdit>(r.result)->setText(U(kUnchanged));
+        ui->pick(r.list, U(c.diameter));
+        EXPECT_EQ(ui->items(r.second), QStringList{U("Нет выбора")} + c.lengths);
+        EXPECT_EQ(ui->itemIndex(r.second), -1);
+        EXPECT_EQ(ui->itemIndex(r.list), ui->find<QComboBox>(r.list)->findText(U(c.diameter)));
         expectCleared();
     }
-    ui->pick("ComboBox36", "50");
-    for (auto act :
-         {+[](test::Driver& d) { d.pick("ComboBox35", 0); }, +[](test::Driver& d) { d.type("ComboBox35", "3"); }}) {
-        ui->type("Edit54", "5");
-        act(*ui);
-        EXPECT_EQ(ui->items("ComboBox36").size(), 5);
-        EXPECT_EQ(ui->itemIndex("ComboBox36"), 3);
+    ui->pick(r.second, "50");
+    const std::function<void()> acts[] = {[&] { ui->pick(r.list, 0); }, [&] { ui->type(r.list, "3"); }};
+    for (const auto& act : acts) {
+        ui->type(r.quantity, "5");
+        act();
+        EXPECT_EQ(ui->items(r.second).size(), 5);
+        EXPECT_EQ(ui->itemIndex(r.second), 3);
         expectCleared();
     }
 }
 
 TEST_F(NailsPage, LengthChangeResetsQuantityAndResult) {
-    ui->pick("ComboBox35", U("4,0"));
-    ui->pick("ComboBox36", "100");
-    ui->type("Edit54", "10");
+    ui->pick(r.list, U("4,0"));
+    ui->pick(r.second, "100");
+    ui->type(r.quantity, "10");
     calculate();
-    ASSERT_EQ(text("Edit55"), "0,095");
-    ui->pick("ComboBox36", "120");
-    EXPECT_EQ(text("Edit54"), "1");
-    EXPECT_EQ(text("Edit55"), "");
-    EXPECT_EQ(text("ComboBox36"), "120");
+    ASSERT_EQ(text(r.result), "0,095");
+    ui->pick(r.second, "120");
+    EXPECT_EQ(text(r.quantity), "1");
+    EXPECT_EQ(text(r.result), "");
+    EXPECT_EQ(text(r.second), "120");
 }
 
 // Clear and the mode switch reset the texts only; the pair chosen before still computes.
 TEST_F(NailsPage, ClearAndModeSwitchKeepTheSelections) {
-    ui->pick("ComboBox35", U("1,2"));
-    ui->pick("ComboBox36", "20");
-    ui->type("Edit54", "1000");
+    ui->pick(r.list, U("1,2"));
+    ui->pick(r.second, "20");
+    ui->type(r.quantity, "1000");
     calculate();
-    ASSERT_EQ(text("Edit55"), "0,183");
-    ui->click("Button57");
+    ASSERT_EQ(text(r.result), "0,183");
+    ui->click(r.clear);
     expectCleared();
     calculate();
-    EXPECT_EQ(text("Edit55"), "0,000183");
+    EXPECT_EQ(text(r.result), "0,000183");
 
-    ui->choose("RadioGroup27", 1);
+    ui->choose(r.mode, 1);
     expectCleared();
-    expectCaptions({"Масса:", "килограммы", "Количество:", "штук"});
+    test::ExpectQuantityCaptions(*ui, r, 1);
     calculate();
-    EXPECT_EQ(text("Edit55"), "5464,48");
-    ui->choose("RadioGroup27", 0);
-    expectCaptions({"Количество:", "штук", "Масса:", "килограммы"});
-}
-
-TEST_F(NailsPage, BadQuantityRaisesOnlyForAPair) {
-    ui->pick("ComboBox35", U("1,2"));
-    ui->pick("ComboBox36", "25");
-    calculate();
-    ASSERT_EQ(text("Edit55"), "0,000219");
-    ui->type("Edit54", "abc");
-    ui->expectBox();
-    calculate();
-    const auto seen = ui->boxes();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "'abc' is not a valid floating point value.");
-    EXPECT_EQ(text("Edit55"), "0,000219");
-    ui->pick("ComboBox36", 0);
-    ui->type("Edit54", "abc");
-    calculate();
-    EXPECT_EQ(text("Edit55"), U("Нет выбора"));
+    EXPECT_EQ(text(r.result), "5464,48");
+    ui->choose(r.mode, 0);
+    test::ExpectQuantityCaptions(*ui, r, 0);
+    EXPECT_NE(text(r.resultCaption), r.resultStartCaption);
 }
 
 TEST_F(NailsPage, Results) {
-    test::ExpectPairResults(*ui, test::RolesOf(form, "abcPage28"),
+    test::ExpectPairResults(*ui, r,
                             {
                                 {"1,2", "20", 0, "1000", "0,183"},
                                 {"1,2", "20", 1, "1", "5464,48"},
@@ -212,7 +171,7 @@ TEST_F(NailsPage, Results) {
 TEST_F(NailsPage, CalculateOverTheReachableIndexPairs) {
     const test::Act noDiameter = test::PickFirst("Не выбрано");
     test::Walk(
-        *ui, form, "abcPage28",
+        *ui, form, stock::kNailsPage,
         {
             {{}, -1, -1, {kUnchanged, kUnchanged}},
             {{noDiameter}, 0, -1, {kUnchanged, kUnchanged}},
@@ -230,7 +189,7 @@ TEST_F(NailsPage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, NailsPage) {
-    const test::PageRoles c = open("abcPage28");
+    const test::PageRoles c = open(stock::kNailsPage);
     checkGrid(c, stock::kNails);
 }
 

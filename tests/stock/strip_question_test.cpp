@@ -4,8 +4,10 @@
 #include <QLineEdit>
 
 #include "platform/text.h"
+#include "stock/strip.h"
 #include "support/events.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -14,22 +16,22 @@ using platform::U;
 class StripQuestion : public test::MainWindowTest {};
 
 TEST_F(StripQuestion, EscLeavesItOpenAndTheCloseBoxEndsCalculateSilently) {
-    ui->openLink(U("Полоса"));
-    ui->pick("ComboBox8", 0);
-    ui->pick("ComboBox9", 0);
-    ui->find<QLineEdit>("Edit16")->setText(QStringLiteral("old"));
+    const test::PageRoles r = test::OpenPage(*ui, form, stock::kStripPage);
+    ui->pick(r.list, 0);
+    ui->pick(r.second, 0);
+    ui->find<QLineEdit>(r.result)->setText(QStringLiteral("old"));
     bool openAfterEsc = false;
     ui->expectBox({test::ModalAnswer::CloseBox, {}, [&](QWidget* box) {
                        test::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
                        QApplication::processEvents();
                        openAfterEsc = box->isVisible();
                    }});
-    ui->click("Button17");
+    ui->click(r.calculate);
     const auto seen = ui->boxes();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, U("У Вас не сделан выбор!"));
     EXPECT_TRUE(openAfterEsc);
-    EXPECT_EQ(ui->text("Edit16"), "old");
+    EXPECT_EQ(ui->text(r.result), "old");
 }
 
 }  // namespace

@@ -141,61 +141,36 @@ class StripPage : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U("Полоса"));
+        r = test::OpenPage(*ui, form, stock::kStripPage);
     }
     QString text(const char* name) const { return ui->text(U(name)); }
+    QString text(const QString& name) const { return ui->text(name); }
     void choosePair(const char* width, const char* thickness) {
-        ui->pick("ComboBox8", U(width));
-        ui->pick("ComboBox9", U(thickness));
+        ui->pick(r.list, U(width));
+        ui->pick(r.second, U(thickness));
     }
-    void calculate() { ui->click("Button17"); }
-    void expectCaptions(const char* const (&texts)[4]) {
-        const char* const labels[4] = {"Label39", "Label40", "Label41", "Label42"};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(text(labels[i]), U(texts[i])) << labels[i];
-    }
+    void calculate() { ui->click(r.calculate); }
+    test::PageRoles r;
 };
-
-TEST_F(StripPage, StartState) {
-    EXPECT_EQ(text("RadioGroup9"), U("Рассчитать"));
-    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, "RadioGroup9"));
-    EXPECT_EQ(text("Label37"), U("Ширина полосы,мм"));
-    EXPECT_EQ(text("Label38"), U("Толщина полосы,мм"));
-    QStringList widths{U("Не выбрано")};
-    for (int w : kWidths) widths << QString::number(w);
-    EXPECT_EQ(ui->items("ComboBox8"), widths);
-    EXPECT_TRUE(ui->items("ComboBox9").isEmpty());
-    for (const char* list : {"ComboBox8", "ComboBox9"}) {
-        EXPECT_EQ(text(list), U("Не выбрано")) << list;
-        EXPECT_EQ(ui->itemIndex(U(list)), -1) << list;
-    }
-    EXPECT_EQ(text("Edit15"), "1");
-    EXPECT_EQ(text("Edit16"), "");
-    EXPECT_FALSE(ui->find<QLineEdit>("Edit16")->isReadOnly());
-    EXPECT_EQ(text("GroupBox8"), U("Итоги расчета:"));
-    expectCaptions({"Длина:", "метры", "Масса", "килограммы"});
-    EXPECT_EQ(text("Button16"), U("&Очистить"));
-    EXPECT_EQ(text("Button17"), U("&Расчет"));
-    ui->hover(ui->find("abcPage8"), {2, 2});
-    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Полоса"));
-}
 
 // The result caption has no colon until the first switch back to mass by length.
 TEST_F(StripPage, ModeSwitchSetsTheCaptionsThenClears) {
     choosePair("40", "10");
-    ui->type("Edit15", "3");
+    ui->type(r.quantity, "3");
     calculate();
-    ASSERT_EQ(text("Edit16"), "9,42");
-    ui->choose("RadioGroup9", 1);
-    expectCaptions({"Масса:", "килограммы", "Длина:", "метры"});
-    for (const char* list : {"ComboBox8", "ComboBox9"}) EXPECT_EQ(text(list), U("Не выбрано")) << list;
-    EXPECT_EQ(text("Edit15"), "1");
-    EXPECT_EQ(text("Edit16"), "");
+    ASSERT_EQ(text(r.result), "9,42");
+    ui->choose(r.mode, 1);
+    test::ExpectQuantityCaptions(*ui, r, 1);
+    for (const QString& list : {r.list, r.second}) EXPECT_EQ(text(list), U("Не выбрано")) << list.toStdString();
+    EXPECT_EQ(text(r.quantity), "1");
+    EXPECT_EQ(text(r.result), "");
     calculate();  // the selections survive the switch
-    EXPECT_EQ(text("Edit16"), "0,31847");
-    ui->choose("RadioGroup9", 0);
-    expectCaptions({"Длина:", "метры", "Масса:", "килограммы"});
+    EXPECT_EQ(text(r.result), "0,31847");
+    ui->choose(r.mode, 0);
+    test::ExpectQuantityCaptions(*ui, r, 0);
+    EXPECT_NE(text(r.resultCaption), r.resultStartCaption);
     calculate();
-    EXPECT_EQ(text("Edit16"), "3,14");
+    EXPECT_EQ(text(r.result), "3,14");
 }
 
 TEST_F(StripPage, PickingAWidthRebuildsTheThicknessesThenClears) {
@@ -206,74 +181,74 @@ TEST_F(StripPage, PickingAWidthRebuildsTheThicknessesThenClears) {
     } cases[] = {{"12", 5, "8"}, {"70", 21, "45"}, {"65", 22, "50"}, {"80", 24, "60"}, {"200", 24, "60"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        ui->type("Edit15", "7");
-        ui->find<QLineEdit>("Edit16")->setText(U(kUnchanged));
-        ui->pick("ComboBox8", U(c.width));
-        const QStringList items = ui->items("ComboBox9");
+        ui->type(r.quantity, "7");
+        ui->find<QLineEdit>(r.result)->setText(U(kUnchanged));
+        ui->pick(r.list, U(c.width));
+        const QStringList items = ui->items(r.second);
         ASSERT_EQ(items.size(), c.count + 1);
         EXPECT_EQ(items.front(), U("Нет выбора"));
         EXPECT_EQ(items[1], "4");
         EXPECT_EQ(items.back(), U(c.last));
-        EXPECT_EQ(ui->itemIndex("ComboBox9"), -1);
+        EXPECT_EQ(ui->itemIndex(r.second), -1);
         // Clear ran after the rebuild: texts reset, the width still selected.
-        EXPECT_EQ(text("ComboBox8"), U("Не выбрано"));
-        EXPECT_EQ(text("ComboBox9"), U("Не выбрано"));
-        EXPECT_EQ(ui->itemIndex("ComboBox8"), ui->find<QComboBox>("ComboBox8")->findText(U(c.width)));
-        EXPECT_EQ(text("Edit15"), "1");
-        EXPECT_EQ(text("Edit16"), "");
+        EXPECT_EQ(text(r.list), U("Не выбрано"));
+        EXPECT_EQ(text(r.second), U("Не выбрано"));
+        EXPECT_EQ(ui->itemIndex(r.list), ui->find<QComboBox>(r.list)->findText(U(c.width)));
+        EXPECT_EQ(text(r.quantity), "1");
+        EXPECT_EQ(text(r.result), "");
     }
     // "Не выбрано" leaves the no-selection item alone.
-    ui->pick("ComboBox8", 0);
-    EXPECT_EQ(ui->items("ComboBox9"), QStringList{U("Нет выбора")});
-    EXPECT_EQ(ui->itemIndex("ComboBox9"), -1);
+    ui->pick(r.list, 0);
+    EXPECT_EQ(ui->items(r.second), QStringList{U("Нет выбора")});
+    EXPECT_EQ(ui->itemIndex(r.second), -1);
 }
 
 // Typing selects no width and clears the page at every change; the thickness
 // list keeps its items and its selection.
 TEST_F(StripPage, TypingIntoTheWidthListClearsButRebuildsNothing) {
     choosePair("25", "20");
-    ui->type("Edit15", "2");
+    ui->type(r.quantity, "2");
     calculate();
-    ASSERT_EQ(text("Edit16"), "7,86");
-    const QStringList items = ui->items("ComboBox9");
-    ui->type("ComboBox8", "50");
-    EXPECT_EQ(ui->itemIndex("ComboBox8"), -1);
-    EXPECT_EQ(text("ComboBox8"), U("Не выбрано"));
-    EXPECT_EQ(ui->items("ComboBox9"), items);
-    EXPECT_EQ(ui->itemIndex("ComboBox9"), 13);
-    EXPECT_EQ(text("Edit15"), "1");
-    EXPECT_EQ(text("Edit16"), "");
+    ASSERT_EQ(text(r.result), "7,86");
+    const QStringList items = ui->items(r.second);
+    ui->type(r.list, "50");
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
+    EXPECT_EQ(text(r.list), U("Не выбрано"));
+    EXPECT_EQ(ui->items(r.second), items);
+    EXPECT_EQ(ui->itemIndex(r.second), 13);
+    EXPECT_EQ(text(r.quantity), "1");
+    EXPECT_EQ(text(r.result), "");
 }
 
 TEST_F(StripPage, PickingAThicknessResetsOnlyTheQuantity) {
     choosePair("20", "5");
     calculate();
-    ui->type("Edit15", "4");
-    ui->pick("ComboBox9", "6");
-    EXPECT_EQ(text("Edit15"), "1");
-    EXPECT_EQ(text("Edit16"), "0,79");
-    EXPECT_EQ(text("ComboBox9"), "6");
+    ui->type(r.quantity, "4");
+    ui->pick(r.second, "6");
+    EXPECT_EQ(text(r.quantity), "1");
+    EXPECT_EQ(text(r.result), "0,79");
+    EXPECT_EQ(text(r.second), "6");
 }
 
 // Clear resets the shown texts only: the pair chosen before still computes.
 TEST_F(StripPage, ClearKeepsTheSelections) {
     choosePair("200", "28");
-    ui->type("Edit15", "10");
+    ui->type(r.quantity, "10");
     calculate();
-    ASSERT_EQ(text("Edit16"), "439,6");
-    ui->click("Button16");
-    for (const char* list : {"ComboBox8", "ComboBox9"}) EXPECT_EQ(text(list), U("Не выбрано")) << list;
-    EXPECT_EQ(text("Edit15"), "1");
-    EXPECT_EQ(text("Edit16"), "");
+    ASSERT_EQ(text(r.result), "439,6");
+    ui->click(r.clear);
+    for (const QString& list : {r.list, r.second}) EXPECT_EQ(text(list), U("Не выбрано")) << list.toStdString();
+    EXPECT_EQ(text(r.quantity), "1");
+    EXPECT_EQ(text(r.result), "");
     calculate();
-    EXPECT_EQ(text("Edit16"), "43,96");
+    EXPECT_EQ(text(r.result), "43,96");
 }
 
 // Both lists on their item 0: the question, whose only button is Yes. Only Yes
 // goes on; the close box ends Calculate without a word. No quantity is read.
 TEST_F(StripPage, NoChoiceQuestionGoesOnOnlyOnYes) {
-    ui->pick("ComboBox8", 0);
-    ui->pick("ComboBox9", 0);
+    ui->pick(r.list, 0);
+    ui->pick(r.second, 0);
     const struct {
         test::ModalAnswer::Kind how;
         const char* result;
@@ -283,11 +258,11 @@ TEST_F(StripPage, NoChoiceQuestionGoesOnOnlyOnYes) {
         {test::ModalAnswer::CloseBox, kUnchanged},
     };
     for (int mode : {0, 1}) {
-        ui->choose("RadioGroup9", mode);
+        ui->choose(r.mode, mode);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(mode) + " answer " + std::to_string(c.how));
-            ui->type("Edit15", "abc");
-            ui->find<QLineEdit>("Edit16")->setText(U(kUnchanged));
+            ui->type(r.quantity, "abc");
+            ui->find<QLineEdit>(r.result)->setText(U(kUnchanged));
             ui->expectBox({c.how, "&Yes"});
             calculate();
             const auto seen = ui->boxes();
@@ -296,33 +271,13 @@ TEST_F(StripPage, NoChoiceQuestionGoesOnOnlyOnYes) {
             EXPECT_EQ(seen[0].text, U("У Вас не сделан выбор!"));
             EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
             EXPECT_EQ(seen[0].buttons, QStringList{"&Yes"});
-            EXPECT_EQ(text("Edit16"), U(c.result));
+            EXPECT_EQ(text(r.result), U(c.result));
         }
     }
 }
 
-TEST_F(StripPage, BadQuantityRaisesOnlyForAPair) {
-    choosePair("12", "4");
-    calculate();
-    ASSERT_EQ(text("Edit16"), "0,38");
-    for (const char* bad : {"abc", "1.5", ""}) {
-        SCOPED_TRACE(bad);
-        ui->type("Edit15", U(bad));
-        ui->expectBox();
-        calculate();
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(U(bad)));
-        EXPECT_EQ(text("Edit16"), "0,38");
-    }
-    ui->pick("ComboBox9", 0);  // resets the quantity: type the bad one again
-    ui->type("Edit15", "abc");
-    calculate();
-    EXPECT_EQ(text("Edit16"), U("Нет выбора"));
-}
-
 TEST_F(StripPage, Results) {
-    test::ExpectPairResults(*ui, test::RolesOf(form, "abcPage8"),
+    test::ExpectPairResults(*ui, r,
                             {
                                 {"12", "4", 0, "1", "0,38"},
                                 {"12", "4", 1, "1", "2,63158"},
@@ -340,25 +295,10 @@ TEST_F(StripPage, Results) {
                             });
 }
 
-TEST_F(StripPage, TabOrderPutsClearBeforeCalculate) {
-    ui->pressKey("ComboBox8", Qt::Key_Backtab);
-    EXPECT_TRUE(test::FocusedControl().startsWith("RadioGroup9")) << test::FocusedControl().toStdString();
-    ui->pressKey("ComboBox8", Qt::Key_Tab);
-    EXPECT_EQ(test::FocusedControl(), "ComboBox9");
-    ui->pressKey("ComboBox9", Qt::Key_Tab);
-    EXPECT_EQ(test::FocusedControl(), "Edit15");
-    ui->pressKey("Edit15", Qt::Key_Tab);
-    EXPECT_EQ(test::FocusedControl(), "Edit16");
-    ui->pressKey("Edit16", Qt::Key_Tab);
-    EXPECT_EQ(test::FocusedControl(), "Button16");
-    ui->pressKey("Button16", Qt::Key_Tab);
-    EXPECT_EQ(test::FocusedControl(), "Button17");
-}
-
 // The reachable pairs of the Calculate table; the no-choice pair has its own test.
 TEST_F(StripPage, CalculateOverTheReachableIndexPairs) {
     const test::Act noWidth = test::PickFirst("Не выбрано"), noThickness = test::PickSecond("Нет выбора");
-    test::Walk(*ui, form, "abcPage8",
+    test::Walk(*ui, form, stock::kStripPage,
                {
                    {{}, -1, -1, {kUnchanged, kUnchanged}},
                    {{noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}},
@@ -376,7 +316,7 @@ TEST_F(StripPage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, StripPage) {
-    const test::PageRoles c = open("abcPage8");
+    const test::PageRoles c = open(stock::kStripPage);
     checkGrid(c, stock::kStrip);
 }
 

@@ -5,13 +5,16 @@
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/MainFrm.h"
 #include "platform/text.h"
+#include "stock/tape.h"
 #include "stock/tape_tables.h"
+#include "support/calc_page.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
 #include "support/page_script.h"
@@ -166,102 +169,54 @@ TEST(TapeTable, MassesFollowTheSteelFormulaExceptNineCells) {
 
 // ---- The page
 
+// The designation example, a label of the page's own.
+const QString kExample = QStringLiteral("Label244");  // not declared yet
+
 class TapePage : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U("Горячекатанная "));
+        r = test::OpenPage(*ui, form, stock::kTapePage);
+        locked = r.labelOf(pages::Ink::BlueUnderlined);
     }
-    QString text(const char* name) const { return ui->text(U(name)); }
-    void calculate() { ui->click("Button78"); }
+    QString text(const QString& name) const { return ui->text(name); }
+    void calculate() { ui->click(r.calculate); }
     void choosePair(const char* width, const char* thickness) {
-        ui->pick("ComboBox52", U(width));
-        ui->pick("ComboBox53", U(thickness));
+        ui->pick(r.list, U(width));
+        ui->pick(r.second, U(thickness));
     }
     void clickExample() {
-        QTest::mouseClick(ui->find<QWidget>("Label244"), Qt::LeftButton);
+        QTest::mouseClick(ui->find<QWidget>(kExample), Qt::LeftButton);
         QApplication::processEvents();
     }
-    void expectCaptions(int mode) {
-        const char* const texts[2] = {"Длина, в метрах", "Масса, в килограммах"};
-        EXPECT_EQ(text("Label242"), U(texts[mode]));
-        EXPECT_EQ(text("Label241"), U(texts[1 - mode]));
-    }
+    void expectCaptions(int mode) { test::ExpectQuantityCaptions(*ui, r, mode); }
     void expectReady() {
-        EXPECT_TRUE(ui->find<QWidget>("Button78")->isEnabled());
-        EXPECT_FALSE(ui->find<QWidget>("Label245")->isVisible());
-        for (const char* list : {"ComboBox52", "ComboBox53"}) EXPECT_EQ(text(list), U("Не выбрано")) << list;
-        EXPECT_EQ(text("Edit77"), "1");
-        EXPECT_EQ(text("Edit76"), "");
+        EXPECT_TRUE(ui->find<QWidget>(r.calculate)->isEnabled());
+        EXPECT_FALSE(ui->find<QWidget>(locked)->isVisible());
+        for (const QString& list : {r.list, r.second}) EXPECT_EQ(text(list), U("Не выбрано")) << list.toStdString();
+        EXPECT_EQ(text(r.quantity), "1");
+        EXPECT_EQ(text(r.result), "");
     }
+    test::PageRoles r;
+    QString locked;  // the note that Calculate is locked
 };
-
-TEST_F(TapePage, StartState) {
-    const struct {
-        const char* name;
-        const char* text;
-    } texts[] = {
-        {"Label235", "Настоящий стандарт распространяется на стальную ленту "},
-        {"Label236", "шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм"},
-        {"RadioGroup39", "Условия расчета"},
-        {"Label237", "Ширина, мм."},
-        {"Label238", "при толщине, мм"},
-        {"Label243", "Пример обозначения:"},
-        {"Label244", "Лента 3,5 х 50 БСт2пс"},
-        {"Label245", "Расчет невозможен. Отмена режима-\"Очистить\""},
-        {"GroupBox39", "Итоги расчета"},
-        {"Button78", "Расчитать"},
-        {"Button5", "Очистить"},
-    };
-    for (const auto& t : texts) EXPECT_EQ(text(t.name), U(t.text)) << t.name;
-    auto* mode = ui->find<platform::TRadioGroup>("RadioGroup39");
-    ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(mode->itemIndex(), 0);
-    EXPECT_EQ(mode->item(0)->text(), U("Расчет массы по длине"));
-    EXPECT_EQ(mode->item(1)->text(), U("Расчет длины по массе"));
-    expectCaptions(0);
-    // Two caption labels and no unit labels.
-    QStringList labels;
-    for (const QLabel* label : ui->find<QWidget>("abcPage39")->findChildren<QLabel*>()) labels << label->objectName();
-    labels.sort();
-    EXPECT_EQ(labels, (QStringList{"Label235", "Label236", "Label237", "Label238", "Label241", "Label242", "Label243",
-                                   "Label244", "Label245"}));
-    QStringList widths{U("Не выбрано")};
-    for (const calc::TGridRow& row : stock::kTape) widths << U(row.item);
-    EXPECT_EQ(ui->items("ComboBox52"), widths);
-    EXPECT_TRUE(ui->items("ComboBox53").isEmpty());
-    for (const char* list : {"ComboBox52", "ComboBox53"}) EXPECT_EQ(ui->itemIndex(U(list)), -1) << list;
-    expectReady();
-    EXPECT_FALSE(ui->find<QLineEdit>("Edit76")->isReadOnly());
-    // The note and the example are red, the lock warning blue; all three notes underlined but the example.
-    for (const auto& [name, colour, underlined] : {std::tuple{"Label235", Qt::red, true},
-                                                   {"Label236", Qt::red, true},
-                                                   {"Label244", Qt::red, false},
-                                                   {"Label245", Qt::blue, true}}) {
-        auto* label = ui->find<QLabel>(U(name));
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(colour)) << name;
-        EXPECT_EQ(label->font().underline(), underlined) << name;
-    }
-    EXPECT_EQ(ui->find<QWidget>("Label244")->cursor().shape(), Qt::PointingHandCursor);
-    ui->hover(ui->find("abcPage39"), {2, 2});
-    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74"));
-}
 
 // The example's hint shows as a tooltip and, while the mouse rests on it, in the
 // status line; moves over it do not bring the page's status text back.
 TEST_F(TapePage, ExampleHintInTooltipAndStatusLine) {
-    auto* example = ui->find<QWidget>("Label244");
-    ui->hover(ui->find("abcPage39"), {2, 2});
+    auto* example = ui->find<QWidget>(kExample);
+    EXPECT_EQ(example->cursor().shape(), Qt::PointingHandCursor);
+    ui->hover(ui->find(r.page), {2, 2});
     ui->hover(example);
     EXPECT_EQ(ui->statusText(), U("Расшифровать обозначения"));
     QHelpEvent help(QEvent::ToolTip, example->rect().center(), example->mapToGlobal(example->rect().center()));
     QApplication::sendEvent(example, &help);
     EXPECT_EQ(QToolTip::text(), U("Расшифровать обозначения"));
     QToolTip::hideText();
-    ui->hover(ui->find("ComboBox52"));
+    ui->hover(ui->find(r.list));
     EXPECT_EQ(ui->statusText(), "") << "leaving the example takes its hint away";
-    ui->hover(ui->find("abcPage39"), {2, 2});
-    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74"));
+    ui->hover(ui->find(r.page), {2, 2});
+    EXPECT_EQ(ui->statusText(), r.statusTitle);
 }
 
 // The example writes its sizes into the lists' texts only and locks Calculate;
@@ -269,34 +224,33 @@ TEST_F(TapePage, ExampleHintInTooltipAndStatusLine) {
 TEST_F(TapePage, ExampleLocksCalculateUntilClear) {
     choosePair("200", "5.0");
     calculate();
-    ASSERT_EQ(text("Edit76"), "7,85");
-    const QStringList thicknesses = ui->items("ComboBox53");
+    ASSERT_EQ(text(r.result), "7,85");
+    const QStringList thicknesses = ui->items(r.second);
     for (int unlock = 0; unlock < 2; ++unlock) {
         SCOPED_TRACE(unlock == 0 ? "Clear" : "mode switch");
         clickExample();
-        EXPECT_EQ(text("ComboBox52"), "50");
-        EXPECT_EQ(text("ComboBox53"), "3.5");
-        EXPECT_EQ(ui->itemIndex("ComboBox52"), 28);
-        EXPECT_EQ(ui->itemIndex("ComboBox53"), 6);
-        EXPECT_EQ(ui->items("ComboBox53"), thicknesses);
-        EXPECT_FALSE(ui->find<QWidget>("Button78")->isEnabled());
-        EXPECT_TRUE(ui->find<QWidget>("Label245")->isVisible());
-        for (const char* button : {"Button78", "Button5"})
-            EXPECT_FALSE(
-                ui->find<QWidget>("Label245")->geometry().intersects(ui->find<QWidget>(U(button))->geometry()));
+        EXPECT_EQ(text(r.list), "50");
+        EXPECT_EQ(text(r.second), "3.5");
+        EXPECT_EQ(ui->itemIndex(r.list), 28);
+        EXPECT_EQ(ui->itemIndex(r.second), 6);
+        EXPECT_EQ(ui->items(r.second), thicknesses);
+        EXPECT_FALSE(ui->find<QWidget>(r.calculate)->isEnabled());
+        EXPECT_TRUE(ui->find<QWidget>(locked)->isVisible());
+        for (const QString& button : {r.calculate, r.clear})
+            EXPECT_FALSE(ui->find<QWidget>(locked)->geometry().intersects(ui->find<QWidget>(button)->geometry()));
         // A press on the disabled button does nothing; neither does a new pair.
-        QTest::mouseClick(ui->find<QWidget>("Button78"), Qt::LeftButton);
+        QTest::mouseClick(ui->find<QWidget>(r.calculate), Qt::LeftButton);
         choosePair("20", "1.2");
-        EXPECT_FALSE(ui->find<QWidget>("Button78")->isEnabled());
+        EXPECT_FALSE(ui->find<QWidget>(r.calculate)->isEnabled());
         if (unlock == 0)
-            ui->click("Button5");
+            ui->click(r.clear);
         else
-            ui->choose("RadioGroup39", 1);
+            ui->choose(r.mode, 1);
         expectReady();
         calculate();  // the selections stand
-        EXPECT_EQ(text("Edit76"), unlock == 0 ? "0,188" : "5,3191");
-        ui->pick("ComboBox52", U("200"));
-        ui->pick("ComboBox53", U("5.0"));
+        EXPECT_EQ(text(r.result), unlock == 0 ? "0,188" : "5,3191");
+        ui->pick(r.list, U("200"));
+        ui->pick(r.second, U("5.0"));
     }
 }
 
@@ -304,126 +258,126 @@ TEST_F(TapePage, ExampleLocksCalculateUntilClear) {
 // focus on to the quantity, which would empty it.
 TEST_F(TapePage, ExampleTouchesNeitherQuantityNorResult) {
     choosePair("60", "3.5");
-    ui->type("Edit77", "7");
+    ui->type(r.quantity, "7");
     calculate();
-    ASSERT_EQ(text("Edit76"), "11,543");
-    ASSERT_EQ(test::FocusedControl(), "Button78");
+    ASSERT_EQ(text(r.result), "11,543");
+    ASSERT_EQ(test::FocusedControl(), r.calculate);
     clickExample();
-    EXPECT_EQ(text("Edit77"), "7");
-    EXPECT_EQ(text("Edit76"), "11,543");
+    EXPECT_EQ(text(r.quantity), "7");
+    EXPECT_EQ(text(r.result), "11,543");
 }
 
 TEST_F(TapePage, QuantityEmptiesOnEveryFocus) {
     choosePair("20", "1.2");
-    ui->type("Edit77", "7");
-    ASSERT_EQ(text("Edit77"), "7");
+    ui->type(r.quantity, "7");
+    ASSERT_EQ(text(r.quantity), "7");
     calculate();
-    ASSERT_EQ(text("Edit76"), "1,316");
-    ui->pressKey("Button78", Qt::Key_Tab);  // Calculate is followed by the quantity
-    EXPECT_EQ(test::FocusedControl(), "Edit77");
-    EXPECT_EQ(text("Edit77"), "");
+    ASSERT_EQ(text(r.result), "1,316");
+    ui->pressKey(r.calculate, Qt::Key_Tab);  // Calculate is followed by the quantity
+    EXPECT_EQ(test::FocusedControl(), r.quantity);
+    EXPECT_EQ(text(r.quantity), "");
     ui->expectBox();
     calculate();
     const auto seen = ui->boxes();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "'' is not a valid floating point value.");
-    EXPECT_EQ(text("Edit76"), "1,316");
-    ui->click("Button5");
-    EXPECT_EQ(text("Edit77"), "1");
+    EXPECT_EQ(text(r.result), "1,316");
+    ui->click(r.clear);
+    EXPECT_EQ(text(r.quantity), "1");
 }
 
 // Coming back to the window, or out of the field's own context menu, is not
 // entering the field: the typed quantity stays.
 TEST_F(TapePage, QuantityStaysWhenTheWindowComesBack) {
-    ui->type("Edit77", "7");
-    auto* quantity = ui->find<QWidget>("Edit77");
+    ui->type(r.quantity, "7");
+    auto* quantity = ui->find<QWidget>(r.quantity);
     ASSERT_TRUE(quantity->hasFocus());
     for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
         QFocusEvent out(QEvent::FocusOut, reason), in(QEvent::FocusIn, reason);
         QApplication::sendEvent(quantity, &out);
         QApplication::sendEvent(quantity, &in);
-        EXPECT_EQ(text("Edit77"), "7") << reason;
+        EXPECT_EQ(text(r.quantity), "7") << reason;
     }
 }
 
 TEST_F(TapePage, WidthChangeRebuildsTheThicknessesAndKeepsTheRest) {
-    ui->pick("ComboBox52", U("200"));
-    EXPECT_EQ(ui->items("ComboBox53"), (QStringList{U("Нет выбора"), "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"}));
-    EXPECT_EQ(text("ComboBox53"), U("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex("ComboBox53"), -1);
-    ui->pick("ComboBox53", "4.5");
-    ui->type("Edit77", "2");
+    ui->pick(r.list, U("200"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"}));
+    EXPECT_EQ(text(r.second), U("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.second), -1);
+    ui->pick(r.second, "4.5");
+    ui->type(r.quantity, "2");
     calculate();
-    ASSERT_EQ(text("Edit76"), "14,13");
-    ui->pick("ComboBox52", U("215"));
-    EXPECT_EQ(ui->items("ComboBox53"), (QStringList{U("Нет выбора"), "3.0", "3.5", "4.0", "4.5", "5.0"}));
-    EXPECT_EQ(text("Edit77"), "2");
-    EXPECT_EQ(text("Edit76"), "14,13");
-    ui->pick("ComboBox53", "3.0");
-    for (auto act :
-         {+[](test::Driver& d) { d.pick("ComboBox52", 0); }, +[](test::Driver& d) { d.type("ComboBox52", "9"); }}) {
-        act(*ui);
-        EXPECT_EQ(ui->items("ComboBox53").size(), 6);
-        EXPECT_EQ(ui->itemIndex("ComboBox53"), 1);
-        EXPECT_EQ(text("ComboBox53"), U("Не выбрано"));
+    ASSERT_EQ(text(r.result), "14,13");
+    ui->pick(r.list, U("215"));
+    EXPECT_EQ(ui->items(r.second), (QStringList{U("Нет выбора"), "3.0", "3.5", "4.0", "4.5", "5.0"}));
+    EXPECT_EQ(text(r.quantity), "2");
+    EXPECT_EQ(text(r.result), "14,13");
+    ui->pick(r.second, "3.0");
+    const std::function<void()> acts[] = {[&] { ui->pick(r.list, 0); }, [&] { ui->type(r.list, "9"); }};
+    for (const auto& act : acts) {
+        act();
+        EXPECT_EQ(ui->items(r.second).size(), 6);
+        EXPECT_EQ(ui->itemIndex(r.second), 1);
+        EXPECT_EQ(text(r.second), U("Не выбрано"));
     }
 }
 
 // Clear at start changes nothing; pressed once or twice it resets the texts
 // only, the thickness items and both selections staying.
 TEST_F(TapePage, ClearResetsTheTextsOnlyAndTwiceIsOnce) {
-    ui->click("Button5");
+    ui->click(r.clear);
     expectReady();
-    EXPECT_TRUE(ui->items("ComboBox53").isEmpty());
-    EXPECT_EQ(ui->itemIndex("ComboBox52"), -1);
+    EXPECT_TRUE(ui->items(r.second).isEmpty());
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     choosePair("215", "4.0");
-    const QStringList thicknesses = ui->items("ComboBox53");
+    const QStringList thicknesses = ui->items(r.second);
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press);
-        ui->type("Edit77", "3");
-        ui->find<QLineEdit>("Edit76")->setText(U(kUnchanged));
-        ui->click("Button5");
+        ui->type(r.quantity, "3");
+        ui->find<QLineEdit>(r.result)->setText(U(kUnchanged));
+        ui->click(r.clear);
         expectReady();
-        EXPECT_EQ(ui->items("ComboBox53"), thicknesses);
-        EXPECT_EQ(ui->itemIndex("ComboBox52"), 29);
-        EXPECT_EQ(ui->itemIndex("ComboBox53"), 3);
+        EXPECT_EQ(ui->items(r.second), thicknesses);
+        EXPECT_EQ(ui->itemIndex(r.list), 29);
+        EXPECT_EQ(ui->itemIndex(r.second), 3);
     }
     calculate();
-    EXPECT_EQ(text("Edit76"), "6,751");
+    EXPECT_EQ(text(r.result), "6,751");
 }
 
 TEST_F(TapePage, ModeSwitchClearsThenSetsTheTwoCaptions) {
     choosePair("36", "1.4");
-    ui->type("Edit77", "3");
+    ui->type(r.quantity, "3");
     calculate();
-    ASSERT_EQ(text("Edit76"), "1,188");
-    ui->choose("RadioGroup39", 1);
+    ASSERT_EQ(text(r.result), "1,188");
+    ui->choose(r.mode, 1);
     expectCaptions(1);
     expectReady();
     calculate();
-    EXPECT_EQ(text("Edit76"), "2,5252");
-    ui->choose("RadioGroup39", 0);
+    EXPECT_EQ(text(r.result), "2,5252");
+    ui->choose(r.mode, 0);
     expectCaptions(0);
     expectReady();
 }
 
 TEST_F(TapePage, WidthItemZeroShowsTheWarningBox) {
-    ui->pick("ComboBox52", U("90"));
-    ui->pick("ComboBox53", "3.0");
-    ui->pick("ComboBox52", 0);
-    ui->type("Edit77", "abc");
+    ui->pick(r.list, U("90"));
+    ui->pick(r.second, "3.0");
+    ui->pick(r.list, 0);
+    ui->type(r.quantity, "abc");
     ui->expectBox();
     calculate();
     const auto seen = ui->boxes();
     ASSERT_EQ(seen.size(), 1u);
     test::ExpectWarningBox(seen[0]);
-    EXPECT_EQ(text("Edit76"), U("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex("ComboBox53"), 0);
-    EXPECT_EQ(text("ComboBox53"), U("Нет выбора"));
+    EXPECT_EQ(text(r.result), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.second), 0);
+    EXPECT_EQ(text(r.second), U("Нет выбора"));
 }
 
 TEST_F(TapePage, Results) {
-    test::ExpectPairResults(*ui, test::RolesOf(form, "abcPage39"),
+    test::ExpectPairResults(*ui, r,
                             {
                                 {"20", "1.2", 0, "1", "0,188"},
                                 {"20", "1.2", 1, "1", "5,3191"},
@@ -441,20 +395,10 @@ TEST_F(TapePage, Results) {
                             });
 }
 
-TEST_F(TapePage, TabOrder) {
-    const char* const chain[] = {"ComboBox52", "ComboBox53", "Edit76", "Button5", "Button78", "Edit77"};
-    for (std::size_t i = 0; i + 1 < std::size(chain); ++i) {
-        ui->pressKey(U(chain[i]), Qt::Key_Tab);
-        EXPECT_EQ(test::FocusedControl(), U(chain[i + 1])) << "after " << chain[i];
-    }
-    ui->pressKey("ComboBox52", Qt::Key_Backtab);
-    EXPECT_TRUE(test::FocusedControl().startsWith("RadioGroup39")) << test::FocusedControl().toStdString();
-}
-
 TEST_F(TapePage, CalculateOverTheReachableIndexPairs) {
     const test::Act noWidth = test::PickFirst("Не выбрано");
     test::Walk(
-        *ui, form, "abcPage39",
+        *ui, form, stock::kTapePage,
         {
             {{}, -1, -1, {kUnchanged, kUnchanged}},
             {{noWidth}, 0, -1, {"Нет выбора", "Нет выбора"}, true},
@@ -472,7 +416,7 @@ TEST_F(TapePage, CalculateOverTheReachableIndexPairs) {
 namespace test {
 
 TEST_F(EveryRow, TapePage) {
-    const test::PageRoles c = open("abcPage39");
+    const test::PageRoles c = open(stock::kTapePage);
     checkGrid(c, stock::kTape);
 }
 

@@ -7,6 +7,7 @@
 #include "app/MainFrm.h"
 #include "calc/quantity.h"
 #include "platform/text.h"
+#include "stock/tinplate.h"
 #include "stock/tinplate_tables.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
@@ -78,61 +79,26 @@ TEST(TinPlateTables, MendedFigures) {
 
 // ---- The page
 
+// The area field of the page's own frame.
+const QString kArea = QStringLiteral("Edit51");  // not declared yet
+
 class TinPlatePage : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U("Жесть (ГОСТ 13345-85)"));
+        r = test::OpenPage(*ui, form, stock::kTinPlatePage);
     }
-    QString text(const char* name) const { return ui->text(U(name)); }
-    void calculate() { ui->click("Button51"); }
+    QString text(const QString& name) const { return ui->text(name); }
+    void calculate() { ui->click(r.calculate); }
     void mark() {
-        for (const char* field : {"Edit51", "Edit50"}) ui->find<QLineEdit>(field)->setText(U(kUnchanged));
+        for (const QString& field : {kArea, r.result}) ui->find<QLineEdit>(field)->setText(U(kUnchanged));
     }
     void expectResults(const char* area, const char* mass) {
-        EXPECT_EQ(text("Edit51"), U(area));
-        EXPECT_EQ(text("Edit50"), U(mass));
+        EXPECT_EQ(text(kArea), U(area));
+        EXPECT_EQ(text(r.result), U(mass));
     }
+    test::PageRoles r;
 };
-
-TEST_F(TinPlatePage, StartState) {
-    EXPECT_TRUE(ui->find<QWidget>("abcPage27")->findChildren<platform::TRadioGroup*>().isEmpty());
-    const struct {
-        const char* name;
-        const char* text;
-    } texts[] = {
-        {"Label136", "Размер листов, (мм)"},
-        {"Label138", "Толщина"},
-        {"Label137", "мм."},
-        {"Label141", "Количество листов"},
-        {"Label143", "шт."},
-        {"GroupBox26", "Расчет площади :"},
-        {"Label144", "Площадь"},
-        {"Label142", "кв.метры"},
-        {"GroupBox25", "Итоги расчета:"},
-        {"Label139", "Масса "},
-        {"Label140", "килограммы"},
-        {"Button51", "&Расчет"},
-        {"Button52", "&Очистить"},
-        {"Button53", "&Площадь"},
-        {"ComboBox32", "Не выбрано"},
-        {"ComboBox33", "Не выбрано"},
-        {"Edit49", "1"},
-        {"Edit50", ""},
-        {"Edit51", ""},
-    };
-    for (const auto& t : texts) EXPECT_EQ(text(t.name), U(t.text)) << t.name;
-    QStringList sizes{U("Не выбрано")}, thicknesses{U("Не выбрано")};
-    for (const calc::TGridRow& row : stock::kTinPlate) sizes << U(row.item);
-    for (const char* t : kThicknesses) thicknesses << U(t);
-    EXPECT_EQ(ui->items("ComboBox32"), sizes);
-    EXPECT_EQ(ui->items("ComboBox33"), thicknesses);
-    for (const char* list : {"ComboBox32", "ComboBox33"}) EXPECT_EQ(ui->itemIndex(U(list)), -1) << list;
-    for (const char* field : {"Edit50", "Edit51"}) EXPECT_TRUE(ui->find<QLineEdit>(field)->isReadOnly()) << field;
-    EXPECT_FALSE(ui->find<QWidget>("Button53")->isVisible());
-    ui->hover(ui->find("abcPage27"), {2, 2});
-    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Жесть"));
-}
 
 // The Calculate table over the pairs a user can reach, with the area first.
 TEST_F(TinPlatePage, CalculateOverTheIndexPairs) {
@@ -159,13 +125,13 @@ TEST_F(TinPlatePage, CalculateOverTheIndexPairs) {
         for (const auto& [act, arg] : row.steps) {
             trace += std::string(" ") + arg;
             if (act == TypeSize)
-                ui->type("ComboBox32", U(arg));
+                ui->type(r.list, U(arg));
             else
-                ui->pick(act == Size ? "ComboBox32" : "ComboBox33", U(arg));
+                ui->pick(act == Size ? r.list : r.second, U(arg));
         }
         SCOPED_TRACE(trace);
-        ASSERT_EQ(ui->itemIndex("ComboBox32"), row.size);
-        ASSERT_EQ(ui->itemIndex("ComboBox33"), row.thickness);
+        ASSERT_EQ(ui->itemIndex(r.list), row.size);
+        ASSERT_EQ(ui->itemIndex(r.second), row.thickness);
         mark();
         calculate();
         expectResults(row.area, row.mass);
@@ -175,14 +141,14 @@ TEST_F(TinPlatePage, CalculateOverTheIndexPairs) {
 // Only the first size with the thickness item "Не выбрано" shows the warning box;
 // the mass reads "Не выбрано" while it is open and "Нет выбора" after it.
 TEST_F(TinPlatePage, WarningBoxForTheFirstSizeWithoutAThickness) {
-    ui->pick("ComboBox32", U("635x716"));
+    ui->pick(r.list, U("635x716"));
     mark();
     calculate();  // no thickness selected at all: no box
     expectResults("0,4567", "Нет выбора");
 
-    ui->pick("ComboBox33", U("Не выбрано"));
+    ui->pick(r.second, U("Не выбрано"));
     QString whileOpen;
-    ui->expectBox({test::ModalAnswer::Button, "OK", [&](QWidget*) { whileOpen = text("Edit50"); }});
+    ui->expectBox({test::ModalAnswer::Button, "OK", [&](QWidget*) { whileOpen = text(r.result); }});
     calculate();
     const auto seen = ui->boxes();
     ASSERT_EQ(seen.size(), 1u);
@@ -190,8 +156,8 @@ TEST_F(TinPlatePage, WarningBoxForTheFirstSizeWithoutAThickness) {
     EXPECT_EQ(whileOpen, U("Не выбрано"));
     expectResults("0,4567", "Нет выбора");
 
-    ui->pick("ComboBox32", U("712x512"));  // keeps the thickness item 0 selected
-    ASSERT_EQ(ui->itemIndex("ComboBox33"), 0);
+    ui->pick(r.list, U("712x512"));  // keeps the thickness item 0 selected
+    ASSERT_EQ(ui->itemIndex(r.second), 0);
     calculate();
     expectResults("0,3664", "Нет выбора");
 }
@@ -211,9 +177,9 @@ TEST_F(TinPlatePage, Results) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " " + c.thickness + " " + c.sheets);
-        ui->pick("ComboBox32", U(c.size));
-        ui->pick("ComboBox33", U(c.thickness));
-        ui->type("Edit49", U(c.sheets));
+        ui->pick(r.list, U(c.size));
+        ui->pick(r.second, U(c.thickness));
+        ui->type(r.quantity, U(c.sheets));
         calculate();
         expectResults(c.area, c.mass);
     }
@@ -222,31 +188,31 @@ TEST_F(TinPlatePage, Results) {
 // A thickness change empties both results; a size change empties neither and
 // shows "Не выбрано" in the thickness list, which keeps its selection.
 TEST_F(TinPlatePage, ListChanges) {
-    ui->pick("ComboBox32", U("770x648"));
-    ui->pick("ComboBox33", "0,25");
+    ui->pick(r.list, U("770x648"));
+    ui->pick(r.second, "0,25");
     calculate();
-    ASSERT_EQ(text("Edit50"), "0,983");
-    ui->pick("ComboBox32", U("810x910"));
-    EXPECT_EQ(text("ComboBox33"), U("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex("ComboBox33"), 4);
+    ASSERT_EQ(text(r.result), "0,983");
+    ui->pick(r.list, U("810x910"));
+    EXPECT_EQ(text(r.second), U("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.second), 4);
     expectResults("0,5011", "0,983");
     calculate();
     expectResults("0,7397", "1,452");
-    ui->pick("ComboBox33", "0,28");
+    ui->pick(r.second, "0,28");
     expectResults("", "");
-    EXPECT_EQ(text("Edit49"), "1");
+    EXPECT_EQ(text(r.quantity), "1");
 }
 
 TEST_F(TinPlatePage, ClearKeepsTheSheetsAndTheSelections) {
-    ui->pick("ComboBox32", U("836x910"));
-    ui->pick("ComboBox33", "0,36");
-    ui->type("Edit49", "3");
+    ui->pick(r.list, U("836x910"));
+    ui->pick(r.second, "0,36");
+    ui->type(r.quantity, "3");
     calculate();
-    ASSERT_EQ(text("Edit50"), "6,471");
-    ui->click("Button52");
-    for (const char* list : {"ComboBox32", "ComboBox33"}) EXPECT_EQ(text(list), U("Не выбрано")) << list;
+    ASSERT_EQ(text(r.result), "6,471");
+    ui->click(r.clear);
+    for (const QString& list : {r.list, r.second}) EXPECT_EQ(text(list), U("Не выбрано")) << list.toStdString();
     expectResults("", "");
-    EXPECT_EQ(text("Edit49"), "3");
+    EXPECT_EQ(text(r.quantity), "3");
     calculate();
     expectResults("2,2902", "6,471");
 }
@@ -256,9 +222,9 @@ TEST_F(TinPlatePage, ClearKeepsTheSheetsAndTheSelections) {
 TEST_F(TinPlatePage, BadQuantityChangesNeitherField) {
     for (const char* thickness : {"0,20", "Не выбрано"}) {
         SCOPED_TRACE(thickness);
-        ui->pick("ComboBox32", U("635x716"));
-        ui->pick("ComboBox33", U(thickness));
-        ui->type("Edit49", "abc");
+        ui->pick(r.list, U("635x716"));
+        ui->pick(r.second, U(thickness));
+        ui->type(r.quantity, "abc");
         mark();
         ui->expectBox();
         calculate();
@@ -267,7 +233,7 @@ TEST_F(TinPlatePage, BadQuantityChangesNeitherField) {
         EXPECT_EQ(seen[0].text, "'abc' is not a valid floating point value.");
         expectResults(kUnchanged, kUnchanged);
     }
-    ui->pick("ComboBox32", 0);  // no size: the quantity is not read
+    ui->pick(r.list, 0);  // no size: the quantity is not read
     calculate();
     expectResults("Нет выбора", kUnchanged);
 }
@@ -279,7 +245,7 @@ namespace test {
 // Every size and thickness, and every area, through the page's controls. No mode
 // group, so the page's own loop instead of checkGrid.
 TEST_F(EveryRow, TinPlatePage) {
-    const test::PageRoles c = open("abcPage27");
+    const test::PageRoles c = open(stock::kTinPlatePage);
     auto* size = get<platform::TComboBox>(c.list);
     auto* thickness = get<platform::TComboBox>(c.second);
     for (int s = 1; s <= static_cast<int>(std::size(stock::kTinPlate)); ++s) {
@@ -290,7 +256,7 @@ TEST_F(EveryRow, TinPlatePage) {
             pick(thickness, t);
             get<platform::TEdit>(c.quantity)->write(QStringLiteral("1"));
             get<platform::TButton>(c.calculate)->click();
-            EXPECT_EQ(get<platform::TEdit>("Edit51")->text().toStdString(),
+            EXPECT_EQ(get<platform::TEdit>(kArea)->text().toStdString(),
                       calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit, form->separator->value()));
             EXPECT_EQ(get<platform::TEdit>(c.result)->text().toStdString(),
                       calc::FormatResult(row.cells[t - 1].perUnit, form->separator->value()));

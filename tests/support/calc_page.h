@@ -18,11 +18,8 @@ struct CalcCase {
 // Chooses the case's mode and item, types its quantity, calculates and checks the result.
 void ExpectCalcCase(Driver& ui, const PageRoles& page, const CalcCase& c);
 
-// The mode group offers mass by length, then length by mass, and starts on the first.
-void ExpectMassOrLengthChoices(const Driver& ui, const QString& group);
-
-// The quantity caption and unit, then the result caption and unit: length
-// first in mode 0 (mass by length), mass first in mode 1.
-void ExpectQuantityCaptions(const Driver& ui, const char* const (&labels)[4], int mode);
+// The four caption labels read the page's captions for the mode (a label the
+// page does not have is left out).
+void ExpectQuantityCaptions(const Driver& ui, const PageRoles& page, int mode);
 
 }  // namespace test

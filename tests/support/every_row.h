@@ -28,6 +28,7 @@ protected:
 
     // Builds the page without the slide; its roles come from its declaration.
     PageRoles open(const char* page);
+    PageRoles open(const pages::PageDescription& page) { return open(page.decl->name); }
 
     // A pick as the user's, through the list's own activation path.
     static void pick(platform::TComboBox* list, int index);

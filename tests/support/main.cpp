@@ -12,6 +12,7 @@
 
 #include "app/startup.h"
 #include "support/modal_guard.h"
+#include "support/snapshot.h"
 #include "support/window_report.h"
 
 namespace {
@@ -24,6 +25,20 @@ void QuietHandler(QtMsgType, const QMessageLogContext&, const QString& message) 
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], test::kReportWindowsFlag) == 0) return test::ReportWindows(argc, argv);
+    // --write-snapshots[=folder] writes the pages' snapshots instead of testing.
+    bool writeSnapshots = false;
+    QString snapshotFolder;
+    const std::size_t flagLength = std::strlen(test::kWriteSnapshotsFlag);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], test::kWriteSnapshotsFlag, flagLength) != 0) continue;
+        const char* rest = argv[i] + flagLength;
+        if (*rest != '\0' && *rest != '=') continue;
+        writeSnapshots = true;
+        if (*rest == '=') snapshotFolder = QString::fromLocal8Bit(rest + 1);
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -40,5 +55,6 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setFont(app::ProgramFont());
     test::ModalGuard guard;
+    if (writeSnapshots) return test::WriteSnapshots(snapshotFolder);
     return RUN_ALL_TESTS();
 }

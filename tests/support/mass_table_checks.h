@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,22 @@ inline void ExpectRoundedReciprocals(calc::TMassTable table) {
     for (const calc::TMassRow& row : table) {
         SCOPED_TRACE(row.item);
         ExpectRoundedReciprocal(row);
+    }
+}
+
+// No designation is listed twice: a user could not tell the two rows apart.
+inline void ExpectEachItemOnce(calc::TMassTable table) {
+    std::set<std::string_view> seen;
+    for (const calc::TMassRow& row : table) EXPECT_TRUE(seen.insert(row.item).second) << row.item << " listed twice";
+}
+
+// The same for a grid's first keys, and for the second keys of each.
+inline void ExpectEachItemOnce(calc::TMassGrid grid) {
+    std::set<std::string_view> seen;
+    for (const calc::TGridRow& row : grid) {
+        EXPECT_TRUE(seen.insert(row.item).second) << row.item << " listed twice";
+        SCOPED_TRACE(row.item);
+        ExpectEachItemOnce(row.cells);
     }
 }
 

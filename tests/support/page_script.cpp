@@ -1,14 +1,19 @@
 #include "support/page_script.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QTest>
 #include <QApplication>
 #include <QLineEdit>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
+#include "platform/controls.h"
 #include "platform/text.h"
+#include "support/calc_page.h"
 #include "support/modal_guard.h"
 
 namespace test {
@@ -41,6 +46,7 @@ const char* PageOf(const char* link) {
 QString ControlName(const PageRoles& page, const char* control) {
     const std::string_view c(control);
     if (c.empty() || c.front() != '@') return U(control);
+    if (c.starts_with(role::LabelCaptioned)) return page.labelWith(U(control + std::strlen(role::LabelCaptioned)));
     const QString name = c == role::List       ? page.list
                          : c == role::Second   ? page.second
                          : c == role::Mode     ? page.mode
@@ -72,6 +78,10 @@ PageRoles OpenPage(Driver& ui, TForm5* form, const char* page) {
     return RolesOf(form, U(page));
 }
 
+PageRoles OpenPage(Driver& ui, TForm5* form, const pages::PageDescription& page) {
+    return OpenPage(ui, form, page.decl->name);
+}
+
 void ExpectCalculateWithoutAProduct(Driver& ui, const PageRoles& page, const QString& expected, bool warns) {
     ui.type(page.quantity, QStringLiteral("abc"));
     ui.find<QLineEdit>(page.result)->setText(QStringLiteral("old"));
@@ -99,6 +109,7 @@ void PageScript::check(const Show& s) {
     case Show::Enabled: EXPECT_EQ(ui->find(control)->isEnabled(), Flag(s.value)) << s.control; break;
     case Show::Visible: EXPECT_EQ(ui->find(control)->isVisible(), Flag(s.value)) << s.control; break;
     case Show::Status: EXPECT_EQ(ui->statusText().toStdString(), s.value); break;
+    case Show::Captions: ExpectQuantityCaptions(*ui, page_, value.toInt()); break;
     case Show::Boxes: {
         QStringList texts;
         for (const ModalSeen& seen : ui->boxes()) texts << seen.text;
@@ -129,6 +140,12 @@ void PageScript::run(const char* link, const std::vector<ScriptRow>& rows) {
     }
 }
 
+void PageScript::run(const pages::PageDescription& page, const std::vector<ScriptRow>& rows) {
+    const char* link = LinkOf(page.decl->name);
+    ASSERT_NE(link, nullptr) << "no link to " << page.decl->name;
+    run(link, rows);
+}
+
 void Walk(Driver& ui, TForm5* form, const char* page, const std::vector<WalkRow>& rows) {
     const PageRoles p = OpenPage(ui, form, page);
     ASSERT_FALSE(p.second.isEmpty()) << page << " has no second list";
@@ -156,6 +173,10 @@ void Walk(Driver& ui, TForm5* form, const char* page, const std::vector<WalkRow>
     }
 }
 
+void Walk(Driver& ui, TForm5* form, const pages::PageDescription& page, const std::vector<WalkRow>& rows) {
+    Walk(ui, form, page.decl->name, rows);
+}
+
 void ExpectPairResults(Driver& ui, const PageRoles& p, const std::vector<PairCase>& cases) {
     for (const PairCase& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " x " + c.second + " mode " + std::to_string(c.mode) + " quantity " +
@@ -180,6 +201,57 @@ QString FocusedControl() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) return w->objectName();
     return {};
+}
+
+namespace {
+
+// The named control a focused widget belongs to: a list for its text box, a
+// radio group for its items.
+QString ControlOf(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        if (const auto item = name.indexOf(QLatin1String("_Item")); item > 0) name.truncate(item);
+        return name;
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList TabStops(const Driver& ui, const PageRoles& page) {
+    QStringList stops;
+    for (const QString& name : page.tabOrder) {
+        auto* frame = ui.window()->findChild<QGroupBox*>(name);
+        if (!frame || qobject_cast<platform::TRadioGroup*>(frame)) {
+            stops << name;
+            continue;
+        }
+        // A frame stands for the controls in it that take the focus, in the chain's order.
+        for (QWidget* w = frame->nextInFocusChain(); w != frame; w = w->nextInFocusChain()) {
+            if (!frame->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            if (const QString control = ControlOf(w); !stops.contains(control)) stops << control;
+        }
+    }
+    return stops;
+}
+
+void ExpectTabFollowsTheDeclaredOrder(Driver& ui, const PageRoles& page) {
+    const QStringList stops = TabStops(ui, page);
+    ASSERT_GE(stops.size(), 2) << page.page.toStdString() << " declares no tab order";
+    QWidget* first = ui.find(stops.front());
+    ASSERT_NE(first, nullptr);
+    // A radio group takes the focus on its selected item.
+    if (auto* group = qobject_cast<platform::TRadioGroup*>(first)) first = group->item(group->itemIndex());
+    first->setFocus(Qt::TabFocusReason);
+    QStringList seen{ControlOf(QApplication::focusWidget())};
+    for (int presses = 0; seen.size() < stops.size() && presses < 4 * stops.size(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString now = ControlOf(QApplication::focusWidget());
+        if (now != seen.back()) seen << now;
+        if (seen.size() > 1 && seen.back() == seen.front()) break;
+    }
+    EXPECT_EQ(seen.join(u' ').toStdString(), stops.join(u' ').toStdString());
 }
 
 }  // namespace test

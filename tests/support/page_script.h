@@ -2,7 +2,8 @@
 // Pages driven by scripts: each row is what a user does, then what the page
 // shows. Rows run one after another on the same page, so each starts where the
 // one before it ended. A control is named by its object name, or by its role on
-// the page (role::List …), which the page's declaration resolves.
+// the page (role::List …), which the page's declaration resolves; a label of
+// the page's own by its declared caption ("@label=0").
 
 #include <array>
 #include <string_view>
@@ -22,6 +23,7 @@ inline constexpr const char* Quantity = "@quantity";
 inline constexpr const char* Result = "@result";
 inline constexpr const char* Calculate = "@calculate";
 inline constexpr const char* Clear = "@clear";
+inline constexpr const char* LabelCaptioned = "@label=";  // followed by the declared caption
 }  // namespace role
 
 struct Act {
@@ -47,6 +49,7 @@ struct Show {
         Visible,  // "1" or "0"
         Status,   // the status line (no control)
         Boxes,    // the texts of the boxes seen in this row, joined by "|" (no control)
+        Captions,  // the four caption labels read the page's captions of mode "0" or "1" (no control)
     } prop;
     const char* control;
     const char* value;
@@ -63,6 +66,7 @@ QString ControlName(const PageRoles& page, const char* control);
 void Perform(Driver& ui, const PageRoles& page, const Act& a);
 // The page of that name opened by its link; its roles.
 PageRoles OpenPage(Driver& ui, TForm5* form, const char* page);
+PageRoles OpenPage(Driver& ui, TForm5* form, const pages::PageDescription& page);
 // Calculate with no choice that computes and a quantity that is no number, which
 // must not be read; "old" stands in the result before. The result then reads
 // `expected`, and the shared warning box shows only where the page `warns`, the
@@ -73,6 +77,7 @@ class PageScript : public MainWindowTest {
 protected:
     // Opens the page by its link and runs the rows in order.
     void run(const char* link, const std::vector<ScriptRow>& rows);
+    void run(const pages::PageDescription& page, const std::vector<ScriptRow>& rows);
     void check(const Show& s);
 
     PageRoles page_;
@@ -94,6 +99,7 @@ inline Show Enabled(const char* control, bool on) { return {Show::Enabled, contr
 inline Show Visible(const char* control, bool on) { return {Show::Visible, control, on ? "1" : "0"}; }
 inline Show Status(const char* text) { return {Show::Status, "", text}; }
 inline Show Boxes(const char* texts) { return {Show::Boxes, "", texts}; }
+inline Show Captions(int mode) { return {Show::Captions, "", mode == 0 ? "0" : "1"}; }
 }  // namespace script
 
 // ---- Calculate over the index pairs a user can reach on a two-key page: each
@@ -118,6 +124,7 @@ struct WalkRow {
 
 // Opens the page of that name by its link and walks the rows.
 void Walk(Driver& ui, TForm5* form, const char* page, const std::vector<WalkRow>& rows);
+void Walk(Driver& ui, TForm5* form, const pages::PageDescription& page, const std::vector<WalkRow>& rows);
 
 // A pair, a mode, a quantity and what Calculate then shows.
 struct PairCase {
@@ -136,5 +143,12 @@ long double Decimal(std::string_view text);
 
 // The name of the control holding the keyboard focus (a list for its text box).
 QString FocusedControl();
+
+// The page's declared tab order as Tab reaches it: a frame stands for the
+// controls in it that take the focus.
+QStringList TabStops(const Driver& ui, const PageRoles& page);
+// From the first of them, Tab goes through the rest in order (a radio group
+// taking the focus on its selected item).
+void ExpectTabFollowsTheDeclaredOrder(Driver& ui, const PageRoles& page);
 
 }  // namespace test

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "calc/quantity.h"
+#include "pipes/seamless/seamless.h"
 #include "pipes/seamless/seamless_table.h"
+#include "platform/text.h"
 #include "support/every_row.h"
 #include "platform/locale.h"
 
@@ -13,15 +15,14 @@ namespace {
 using pipes::seamless::kSeamlessPipes;
 using pipes::seamless::TDiameterRow;
 using pipes::seamless::TOfferedWall;
+using platform::U;
 using test::EveryRow;
 
-// The page's roles, its wall list named here: the page declares no second list.
 class SeamlessRows : public EveryRow {
 protected:
     void SetUp() override {
         EveryRow::SetUp();
-        c = open("abcPage35");
-        c.second = QStringLiteral("ComboBox45");
+        c = open(pipes::seamless::kSeamlessPipePage);
     }
     test::PageRoles c;
 };
@@ -67,8 +68,8 @@ TEST_F(SeamlessRows, SeamlessFootnotes) {
                                                "42.4", "44.5", "48.3", "51",  "60",  "60.3", "82.5", "104", "165",
                                                "168",  "178",  "324",  "256", "377", "457",  "508"};
     auto* diameters = get<platform::TComboBox>(c.list);
-    auto* first = get<platform::TLabel>("Label123");
-    auto* second = get<platform::TLabel>("Label232");
+    auto* first = get<platform::TLabel>(c.labelWith(U("Размеры труб, взятые в скобки, при проектировании нового")));
+    auto* second = get<platform::TLabel>("Label232");  // not declared yet
     int cooperating = 0;
     for (int k = 0; k <= 85; ++k) {
         pick(diameters, k);

@@ -10,10 +10,12 @@
 
 #include "app/MainFrm.h"
 #include "platform/controls.h"
+#include "pipes/seamless/seamless.h"
 #include "platform/text.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
 #include "support/modal_guard.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -23,7 +25,9 @@ constexpr const char* kBracketsFirst = "Размеры труб, взятые в
 constexpr const char* kBracketsSecond = "оборудования не применять.";
 constexpr const char* kCooperationFirst = "Применяют в договорно-правовых отношениях по экономиче";
 constexpr const char* kCooperationSecond = "скому сотрудничеству";
-constexpr const char* const kCaptions[4] = {"Label198", "Label199", "Label200", "Label201"};
+// The page's own: the footnote's second line and the button to the tolerances.
+const QString kNoteSecond = QStringLiteral("Label232");  // not declared yet
+const QString kTolerances = QStringLiteral("Button77");  // not declared yet
 
 QStringList Texts(std::initializer_list<const char*> texts) {
     QStringList out;
@@ -35,57 +39,31 @@ class SeamlessPageTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U("Стальные бесшовные"));
+        r = test::OpenPage(*ui, form, pipes::seamless::kSeamlessPipePage);
+        noteFirst = r.labelWith(U(kBracketsFirst));
     }
-    QString text(const char* name) const { return ui->text(U(name)); }
-    void pick(const char* list, const char* item) { ui->pick(U(list), U(item)); }
+    QString text(const QString& name) const { return ui->text(name); }
+    void pick(const QString& list, const char* item) { ui->pick(list, U(item)); }
     void pickPair(const char* diameter, const char* wall) {
-        pick("ComboBox44", diameter);
-        pick("ComboBox45", wall);
+        pick(r.list, diameter);
+        pick(r.second, wall);
     }
-    void calculate() { ui->click("Button69"); }
+    void calculate() { ui->click(r.calculate); }
     // A marker in the result field, so that "writes nothing" shows as the marker staying.
-    void markResult() { ui->type("Edit69", "old"); }
+    void markResult() { ui->type(r.result, "old"); }
     void expectNote(const char* first, const char* second) {
-        EXPECT_EQ(text("Label123"), U(first));
-        EXPECT_EQ(text("Label232"), U(second));
+        EXPECT_EQ(text(noteFirst), U(first));
+        EXPECT_EQ(text(kNoteSecond), U(second));
     }
+    test::PageRoles r;
+    QString noteFirst;  // the footnote's first line
 };
 
-TEST_F(SeamlessPageTest, StartState) {
-    EXPECT_EQ(text("RadioGroup34"), U("Расчитать"));
-    ASSERT_NO_FATAL_FAILURE(test::ExpectMassOrLengthChoices(*ui, "RadioGroup34"));
-    test::ExpectQuantityCaptions(*ui, kCaptions, 0);
-    EXPECT_EQ(text("Label194"), U("Наружний диаметр"));
-    EXPECT_EQ(text("Label196"), U("Толщина стенки"));
-    EXPECT_EQ(text("Label195"), U("мм."));
-    EXPECT_EQ(text("Label197"), U("мм."));
-    for (const char* list : {"ComboBox44", "ComboBox45"}) {
-        EXPECT_EQ(text(list), U("Не выбрано")) << list;
-        EXPECT_EQ(ui->itemIndex(U(list)), -1) << list;
-    }
-    const QStringList diameters = ui->items("ComboBox44");
-    ASSERT_EQ(diameters.size(), 86);
-    EXPECT_EQ(diameters.front(), U("Не выбрано"));
-    EXPECT_EQ(diameters.mid(70, 5), Texts({"324", "325", "251", "256", "377"}));
-    EXPECT_EQ(diameters.back(), U("(550)"));
-    EXPECT_EQ(ui->items("ComboBox45"), Texts({"Не выбрано"}));
-    EXPECT_EQ(text("Label49"), U("Примечание:"));
-    expectNote(kBracketsFirst, kBracketsSecond);
-    EXPECT_EQ(text("Edit68"), "1");
-    EXPECT_EQ(text("Edit69"), "");
-    EXPECT_EQ(text("GroupBox35"), U("Итоги расчета:"));
-    EXPECT_EQ(text("Button69"), U("&Расчитать"));
-    EXPECT_EQ(text("Button70"), U("&Очистить"));
-    EXPECT_EQ(text("Button77"), U("Отклонения"));
-    // The page's own last child, though it stands in the mode group's frame.
-    EXPECT_EQ(ui->find<QWidget>("Button77")->parentWidget(), ui->find<QWidget>("abcPage35"));
-    EXPECT_EQ(ui->find<QWidget>("abcPage35")->children().constLast(), ui->find<QWidget>("Button77"));
-}
-
-TEST_F(SeamlessPageTest, StatusTitleOnMouseMove) {
-    ui->hover(ui->find("abcPage35"), {2, 2});
-    EXPECT_EQ(ui->statusText(), U("Текущий расчет: Труба стальная бесшовная"));
+// The tolerance button stands in the mode group's frame but is the page's own
+// last child, drawn over the frame.
+TEST_F(SeamlessPageTest, TolerancesButtonIsThePagesLastChild) {
+    EXPECT_EQ(ui->find<QWidget>(kTolerances)->parentWidget(), ui->find<QWidget>(r.page));
+    EXPECT_EQ(ui->find<QWidget>(r.page)->children().constLast(), ui->find<QWidget>(kTolerances));
 }
 
 // Worked figures of the stored table, in both modes, with the comma.
@@ -114,12 +92,12 @@ TEST_F(SeamlessPageTest, WorkedFigures) {
         {"508", "50.0", "564,71", "0,00177"},
     };
     for (int mode : {0, 1}) {
-        ui->choose("RadioGroup34", mode);
+        ui->choose(r.mode, mode);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.diameter) + " x " + c.wall + " mode " + std::to_string(mode));
             pickPair(c.diameter, c.wall);
             calculate();
-            EXPECT_EQ(text("Edit69"), U(mode == 0 ? c.mass : c.length));
+            EXPECT_EQ(text(r.result), U(mode == 0 ? c.mass : c.length));
         }
     }
 }
@@ -131,27 +109,11 @@ TEST_F(SeamlessPageTest, QuantitiesMultiplyTheFigure) {
     };
     for (const test::CalcCase& c : cases) {
         SCOPED_TRACE(c.quantity);
-        ui->choose("RadioGroup34", c.mode);
+        ui->choose(r.mode, c.mode);
         pickPair("5", c.item);
-        ui->type("Edit68", U(c.quantity));
+        ui->type(r.quantity, U(c.quantity));
         calculate();
-        EXPECT_EQ(text("Edit69"), U(c.expected));
-    }
-}
-
-TEST_F(SeamlessPageTest, BadQuantityRaisesOnlyForAPairWithFigures) {
-    pickPair("5", "0.3");
-    calculate();
-    ASSERT_EQ(text("Edit69"), "0,0348");
-    for (const char* bad : {"abc", "1.5", ""}) {
-        SCOPED_TRACE(bad);
-        ui->type("Edit68", U(bad));
-        ui->expectBox();
-        calculate();
-        const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, QString("'%1' is not a valid floating point value.").arg(U(bad)));
-        EXPECT_EQ(text("Edit69"), "0,0348");
+        EXPECT_EQ(text(r.result), U(c.expected));
     }
 }
 
@@ -182,135 +144,139 @@ TEST_F(SeamlessPageTest, MissingChoicesAndPairsWithoutFigures) {
         {1, {{TypeWall, "19"}}, "old", false},
         {1, {{TypeDiameter, "457"}}, "old", false},
     };
-    for (const Row& r : rows) {
-        std::string trace = "mode " + std::to_string(r.mode);
-        if (ui->find<platform::TRadioGroup>("RadioGroup34")->itemIndex() != r.mode) ui->choose("RadioGroup34", r.mode);
-        for (const Step& step : r.steps) {
+    for (const Row& row : rows) {
+        std::string trace = "mode " + std::to_string(row.mode);
+        if (ui->find<platform::TRadioGroup>(r.mode)->itemIndex() != row.mode) ui->choose(r.mode, row.mode);
+        for (const Step& step : row.steps) {
             trace += std::string(" ") + step.arg;
             switch (step.act) {
-            case Pick: pick("ComboBox44", step.arg); break;
-            case PickWall: pick("ComboBox45", step.arg); break;
-            case TypeDiameter: ui->type("ComboBox44", U(step.arg)); break;
-            case TypeWall: ui->type("ComboBox45", U(step.arg)); break;
+            case Pick: pick(r.list, step.arg); break;
+            case PickWall: pick(r.second, step.arg); break;
+            case TypeDiameter: ui->type(r.list, U(step.arg)); break;
+            case TypeWall: ui->type(r.second, U(step.arg)); break;
             }
         }
         SCOPED_TRACE(trace);
-        ui->type("Edit68", "abc");
+        ui->type(r.quantity, "abc");
         markResult();
-        if (r.warning) ui->expectBox();
+        if (row.warning) ui->expectBox();
         calculate();
-        EXPECT_EQ(text("Edit69"), U(r.result));
+        EXPECT_EQ(text(r.result), U(row.result));
         const auto seen = ui->boxes();
-        ASSERT_EQ(seen.size(), r.warning ? 1u : 0u);
-        if (!r.warning) continue;
+        ASSERT_EQ(seen.size(), row.warning ? 1u : 0u);
+        if (!row.warning) continue;
         test::ExpectWarningBox(seen[0]);
-        EXPECT_EQ(ui->itemIndex("ComboBox45"), 0);
+        EXPECT_EQ(ui->itemIndex(r.second), 0);
     }
 }
 
 TEST_F(SeamlessPageTest, DiameterChangeRebuildsTheWallListAndKeepsTheQuantity) {
-    ui->type("Edit68", "7");
+    ui->type(r.quantity, "7");
     markResult();
-    pick("ComboBox44", "20");
+    pick(r.list, "20");
     const QStringList walls20 = Texts({"Нет выбора", "2.5", "2.6*", "2.8", "3.0", "3.2*", "3.5", "4.0"});
-    EXPECT_EQ(ui->items("ComboBox45"), walls20);
+    EXPECT_EQ(ui->items(r.second), walls20);
     // The first rebuild keeps the text of the list's only item at start.
-    EXPECT_EQ(text("ComboBox45"), U("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex("ComboBox45"), -1);
-    EXPECT_EQ(text("Edit68"), "7");
-    EXPECT_EQ(text("Edit69"), "");
+    EXPECT_EQ(text(r.second), U("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.second), -1);
+    EXPECT_EQ(text(r.quantity), "7");
+    EXPECT_EQ(text(r.result), "");
     expectNote(kCooperationFirst, kCooperationSecond);
 
-    pick("ComboBox44", "530");
-    EXPECT_EQ(text("ComboBox45"), U("Нет выбора"));
-    EXPECT_EQ(ui->items("ComboBox45"),
+    pick(r.list, "530");
+    EXPECT_EQ(text(r.second), U("Нет выбора"));
+    EXPECT_EQ(ui->items(r.second),
               Texts({"Нет выбора", "9.0", "9.5", "10.0", "11.0", "12.0", "13.0", "14.0", "15.0", "25.0", "26.0",
                      "28.0", "30.0", "32.0", "34.0", "35.0", "36.0", "38.0", "40.0", "42.0", "45.0", "48.0", "50.0",
                      "56.0", "60.0", "63.0", "65.0", "70.0", "75.0"}));
-    const QStringList walls530 = ui->items("ComboBox45");
-    pick("ComboBox44", "(550)");
-    EXPECT_EQ(ui->items("ComboBox45"), walls530);
+    const QStringList walls530 = ui->items(r.second);
+    pick(r.list, "(550)");
+    EXPECT_EQ(ui->items(r.second), walls530);
 
-    pick("ComboBox44", "25");
-    const QStringList walls25 = ui->items("ComboBox45");
+    pick(r.list, "25");
+    const QStringList walls25 = ui->items(r.second);
     EXPECT_EQ(walls25.size(), 16);
     EXPECT_TRUE(walls25.contains(U("(6.5)")) && walls25.contains(U("(7.5)")));
     expectNote(kBracketsFirst, kBracketsSecond);
-    pick("ComboBox44", "26.9");
-    EXPECT_EQ(ui->items("ComboBox45"), walls25);
+    pick(r.list, "26.9");
+    EXPECT_EQ(ui->items(r.second), walls25);
     expectNote(kCooperationFirst, kCooperationSecond);
 
-    pick("ComboBox44", "251");
-    EXPECT_EQ(ui->items("ComboBox45").size(), 38);
-    EXPECT_TRUE(ui->items("ComboBox45").contains(U("8.5")));
-    pick("ComboBox44", "256");
-    EXPECT_EQ(ui->items("ComboBox45").size(), 37);
-    EXPECT_FALSE(ui->items("ComboBox45").contains(U("8.5")));
+    pick(r.list, "251");
+    EXPECT_EQ(ui->items(r.second).size(), 38);
+    EXPECT_TRUE(ui->items(r.second).contains(U("8.5")));
+    pick(r.list, "256");
+    EXPECT_EQ(ui->items(r.second).size(), 37);
+    EXPECT_FALSE(ui->items(r.second).contains(U("8.5")));
 
-    pick("ComboBox44", "Не выбрано");
-    EXPECT_EQ(ui->items("ComboBox45"), Texts({"Нет выбора"}));
+    pick(r.list, "Не выбрано");
+    EXPECT_EQ(ui->items(r.second), Texts({"Нет выбора"}));
     expectNote(kBracketsFirst, kBracketsSecond);
-    EXPECT_EQ(text("Edit68"), "7");
+    EXPECT_EQ(text(r.quantity), "7");
 }
 
 // Text typed into the diameter list selects nothing: the brackets note, the wall
 // list at its item 0 with its items kept, the result emptied.
 TEST_F(SeamlessPageTest, TypedDiameterKeepsTheWallItems) {
     pickPair("20", "2.8");
-    ui->type("Edit68", "3");
+    ui->type(r.quantity, "3");
     calculate();
-    ASSERT_EQ(text("Edit69"), "3,57");
-    ui->type("ComboBox44", "20");
-    EXPECT_EQ(ui->itemIndex("ComboBox44"), -1);
+    ASSERT_EQ(text(r.result), "3,57");
+    ui->type(r.list, "20");
+    EXPECT_EQ(ui->itemIndex(r.list), -1);
     expectNote(kBracketsFirst, kBracketsSecond);
-    EXPECT_EQ(text("Edit69"), "");
-    EXPECT_EQ(text("Edit68"), "3");
-    EXPECT_EQ(ui->itemIndex("ComboBox45"), 0);
-    EXPECT_EQ(text("ComboBox45"), U("Нет выбора"));
-    EXPECT_EQ(ui->items("ComboBox45").size(), 8);
+    EXPECT_EQ(text(r.result), "");
+    EXPECT_EQ(text(r.quantity), "3");
+    EXPECT_EQ(ui->itemIndex(r.second), 0);
+    EXPECT_EQ(text(r.second), U("Нет выбора"));
+    EXPECT_EQ(ui->items(r.second).size(), 8);
 }
 
 TEST_F(SeamlessPageTest, WallPickedOrTypedResetsQuantityAndResult) {
     pickPair("60", "3.0");
     for (int how : {0, 1}) {
         SCOPED_TRACE(how == 0 ? "picked" : "typed");
-        ui->type("Edit68", "5");
+        ui->type(r.quantity, "5");
         calculate();
-        ASSERT_EQ(text("Edit69"), "21,1");
-        if (how == 0) pick("ComboBox45", "3.0");
-        else ui->type("ComboBox45", "3.5");
-        EXPECT_EQ(text("Edit68"), "1");
-        EXPECT_EQ(text("Edit69"), "");
-        if (how == 1) pick("ComboBox45", "3.0");
+        ASSERT_EQ(text(r.result), "21,1");
+        if (how == 0) pick(r.second, "3.0");
+        else ui->type(r.second, "3.5");
+        EXPECT_EQ(text(r.quantity), "1");
+        EXPECT_EQ(text(r.result), "");
+        if (how == 1) pick(r.second, "3.0");
     }
 }
 
 TEST_F(SeamlessPageTest, ClearBlanksTheFootnoteAndKeepsTheWallsOfTheLastDiameter) {
     pickPair("60", "4.0");
-    ui->type("Edit68", "4");
+    ui->type(r.quantity, "4");
     calculate();
-    ASSERT_NE(text("Edit69"), "");
-    const QStringList walls60 = ui->items("ComboBox45");
-    ui->click("Button70");
+    ASSERT_NE(text(r.result), "");
+    const QStringList walls60 = ui->items(r.second);
+    ui->click(r.clear);
     expectNote("", "");
-    EXPECT_EQ(text("Label49"), U("Примечание:"));
-    EXPECT_EQ(text("ComboBox44"), U("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex("ComboBox44"), 0);
-    EXPECT_EQ(text("ComboBox45"), U("Нет выбора"));
-    EXPECT_EQ(ui->itemIndex("ComboBox45"), 0);
-    EXPECT_EQ(ui->items("ComboBox45"), walls60);
-    EXPECT_EQ(text("Edit68"), "1");
-    EXPECT_EQ(text("Edit69"), "");
+    const QString heading = r.labelOf(pages::Ink::RedUnderlined);
+    for (const test::PageRoles::Label& l : r.labels)
+        if (l.name == heading) {
+            EXPECT_EQ(text(heading), l.caption) << "the heading stays";
+        }
+    EXPECT_EQ(text(r.list), U("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.list), 0);
+    EXPECT_EQ(text(r.second), U("Нет выбора"));
+    EXPECT_EQ(ui->itemIndex(r.second), 0);
+    EXPECT_EQ(ui->items(r.second), walls60);
+    EXPECT_EQ(text(r.quantity), "1");
+    EXPECT_EQ(text(r.result), "");
     ui->expectBox();
     calculate();
-    EXPECT_EQ(text("Edit69"), U("Нет выбора"));
+    EXPECT_EQ(text(r.result), U("Нет выбора"));
     EXPECT_EQ(ui->boxes().size(), 1u);
 }
 
 TEST_F(SeamlessPageTest, ClearBeforeAnyDiameterShowsTheWallListsOwnItem) {
-    ui->click("Button70");
-    EXPECT_EQ(text("ComboBox45"), U("Не выбрано"));
-    EXPECT_EQ(ui->itemIndex("ComboBox45"), 0);
+    ui->click(r.clear);
+    EXPECT_EQ(text(r.second), U("Не выбрано"));
+    EXPECT_EQ(ui->itemIndex(r.second), 0);
     expectNote("", "");
 }
 
@@ -318,27 +284,27 @@ TEST_F(SeamlessPageTest, ModeSwitchClearsThenSetsTheCaptions) {
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
         pickPair("76", "5.0");
-        ui->type("Edit68", "2");
+        ui->type(r.quantity, "2");
         calculate();
-        ASSERT_NE(text("Edit69"), "");
-        ui->choose("RadioGroup34", mode);
-        test::ExpectQuantityCaptions(*ui, kCaptions, mode);
+        ASSERT_NE(text(r.result), "");
+        ui->choose(r.mode, mode);
+        test::ExpectQuantityCaptions(*ui, r, mode);
         expectNote("", "");
-        EXPECT_EQ(ui->itemIndex("ComboBox44"), 0);
-        EXPECT_EQ(ui->itemIndex("ComboBox45"), 0);
-        EXPECT_EQ(text("Edit68"), "1");
-        EXPECT_EQ(text("Edit69"), "");
+        EXPECT_EQ(ui->itemIndex(r.list), 0);
+        EXPECT_EQ(ui->itemIndex(r.second), 0);
+        EXPECT_EQ(text(r.quantity), "1");
+        EXPECT_EQ(text(r.result), "");
     }
 }
 
 // The notes, as long as they are, stay on the page.
 TEST_F(SeamlessPageTest, BothFootnotesFitThePage) {
-    auto* page = ui->find("abcPage35");
+    auto* page = ui->find(r.page);
     for (const char* diameter : {"25", "26.9"}) {
-        pick("ComboBox44", diameter);
-        for (const char* name : {"Label123", "Label232"}) {
-            auto* label = ui->find<QLabel>(U(name));
-            SCOPED_TRACE(std::string(diameter) + " " + name);
+        pick(r.list, diameter);
+        for (const QString& name : {noteFirst, kNoteSecond}) {
+            auto* label = ui->find<QLabel>(name);
+            SCOPED_TRACE(std::string(diameter) + " " + name.toStdString());
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
             EXPECT_TRUE(page->rect().contains(label->geometry()));
         }
@@ -346,7 +312,7 @@ TEST_F(SeamlessPageTest, BothFootnotesFitThePage) {
 }
 
 TEST_F(SeamlessPageTest, TabVisitsThePageInItsOrderEndingAtTolerances) {
-    ui->find("ComboBox44")->setFocus(Qt::TabFocusReason);
+    ui->find(r.list)->setFocus(Qt::TabFocusReason);
     std::vector<QString> visited;
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -356,7 +322,7 @@ TEST_F(SeamlessPageTest, TabVisitsThePageInItsOrderEndingAtTolerances) {
             w = w->parentWidget();
         visited.push_back(w ? w->objectName() : QString());
     }
-    EXPECT_EQ(visited, (std::vector<QString>{"ComboBox45", "Edit68", "Edit69", "Button69", "Button70", "Button77"}));
+    EXPECT_EQ(visited, (std::vector<QString>{r.second, r.quantity, r.result, r.calculate, r.clear, kTolerances}));
 }
 
 }  // namespace

@@ -17,11 +17,13 @@
 #include "app/MainFrm.h"
 #include "app/startup.h"
 #include "pipes/seamless/Error.h"
+#include "pipes/seamless/seamless.h"
 #include "platform/buttonbar.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "support/events.h"
 #include "support/fixture.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -36,6 +38,9 @@ void WindowClick(QWidget* target, QPoint at = {-1, -1}) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, target->mapTo(window, at));
     QApplication::processEvents();
 }
+
+// The page's button that opens the dialog.
+const QString kTolerances = QStringLiteral("Button77");  // not declared yet
 
 // A key through the window system, to the focus widget of the active window.
 void WindowKey(QWidget* window, Qt::Key key) {
@@ -53,8 +58,8 @@ class ToleranceDialogTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ui->openLink(U("Стальные бесшовные"));
-        tolerances = ui->find<platform::TButton>("Button77");
+        r = test::OpenPage(*ui, form, pipes::seamless::kSeamlessPipePage);
+        tolerances = ui->find<platform::TButton>(kTolerances);
     }
 
     // Presses "Отклонения" and runs `whileOpen` inside the dialog's modal loop.
@@ -69,7 +74,7 @@ protected:
                            ran = true;
                            whileOpen();
                        }});
-        ui->click("Button77");
+        ui->click(kTolerances);
         ASSERT_TRUE(ran) << "the dialog did not open";
         const auto seen = ui->boxes();
         ASSERT_EQ(seen.size(), 1u);
@@ -88,6 +93,7 @@ protected:
         return *dialogUi_;
     }
 
+    test::PageRoles r;
     platform::TButton* tolerances = nullptr;
 
 private:
@@ -104,7 +110,7 @@ TEST_F(ToleranceDialogAtStart, CreatedHiddenAndBuiltWhenFirstOpened) {
     EXPECT_EQ(Form1->parentWidget(), form);
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_EQ(Form1->Button1, nullptr);
-    EXPECT_FALSE(form->page(U("abcPage35"))->built());
+    EXPECT_FALSE(form->page(U(pipes::seamless::kSeamlessPipePage.decl->name))->built());
 }
 
 TEST_F(ToleranceDialogTest, FirstOpeningCentredWithNothingChosen) {
@@ -225,14 +231,14 @@ TEST_F(ToleranceDialogTest, EveryWayOfClosingEndsTheSameWay) {
          }},
         {"window system", [] { Form1->windowHandle()->close(); }},
     };
-    ui->choose("RadioGroup34", 1);
-    ui->pick("ComboBox44", "89");
-    ui->pick("ComboBox45", "6.5");
-    ui->type("Edit68", "10");
-    ui->click("Button69");
-    const QString result = ui->text("Edit69");
+    ui->choose(r.mode, 1);
+    ui->pick(r.list, "89");
+    ui->pick(r.second, "6.5");
+    ui->type(r.quantity, "10");
+    ui->click(r.calculate);
+    const QString result = ui->text(r.result);
     ASSERT_EQ(result, "0,7559");
-    const QStringList walls = ui->items("ComboBox45");
+    const QStringList walls = ui->items(r.second);
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
         bool closedByIt = false;
@@ -246,13 +252,14 @@ TEST_F(ToleranceDialogTest, EveryWayOfClosingEndsTheSameWay) {
         EXPECT_TRUE(test::waitUntil([&] { return QApplication::focusWidget() == tolerances; }));
         EXPECT_EQ(QApplication::activeWindow(), form);
         // The page is as it was.
-        EXPECT_EQ(ui->find<platform::TRadioGroup>("RadioGroup34")->itemIndex(), 1);
-        EXPECT_EQ(ui->text("ComboBox44"), "89");
-        EXPECT_EQ(ui->text("ComboBox45"), "6.5");
-        EXPECT_EQ(ui->items("ComboBox45"), walls);
-        EXPECT_EQ(ui->text("Edit68"), "10");
-        EXPECT_EQ(ui->text("Edit69"), result);
-        EXPECT_EQ(ui->text("Label123"), U("Размеры труб, взятые в скобки, при проектировании нового"));
+        EXPECT_EQ(ui->find<platform::TRadioGroup>(r.mode)->itemIndex(), 1);
+        EXPECT_EQ(ui->text(r.list), "89");
+        EXPECT_EQ(ui->text(r.second), "6.5");
+        EXPECT_EQ(ui->items(r.second), walls);
+        EXPECT_EQ(ui->text(r.quantity), "10");
+        EXPECT_EQ(ui->text(r.result), result);
+        const QString note = U("Размеры труб, взятые в скобки, при проектировании нового");
+        EXPECT_EQ(ui->text(r.labelWith(note)), note);
     }
 }
 
@@ -292,7 +299,7 @@ TEST_F(ToleranceDialogTest, OpensWhereItWasLeft) {
 // While it is open, clicks on the main window's category bar, menu, page controls
 // and on "Отклонения" itself do nothing; afterwards the same clicks work.
 TEST_F(ToleranceDialogTest, MainWindowTakesNoInputWhileItIsOpen) {
-    auto* mode = ui->find<platform::TRadioGroup>("RadioGroup34");
+    auto* mode = ui->find<platform::TRadioGroup>(r.mode);
     auto* bar = form->abcButtonBar1;
     platform::TabcButtonPage* beams = bar->pages().front();
     QMenuBar* menu = form->MainMenu1;
