@@ -345,7 +345,7 @@ std::pair<QImage, QImage> MarkedAndUnmarkedLook(QWidget* control) {
 TEST_F(MainWindow, TheToleranceDialogShowsItsFocusWhenAKeyOpensIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     ui->openLink(U("Стальные бесшовные"));
-    auto* opener = ui->find<QPushButton>("Button77");  // not declared yet
+    auto* opener = ui->find<QPushButton>("Button77");  // the page's own control
     ASSERT_NE(opener, nullptr);
     const struct {
         const char* how;

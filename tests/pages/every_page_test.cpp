@@ -91,7 +91,7 @@ const PageRow kPages[] = {
     {"SpiralSeamPipes", &pipes::kSpiralSeamPipePage, {}, 0, kKeeps, kWarns},
     {"StraightSeamPipes", &pipes::kStraightSeamPipePage, {}, 0, kKeeps, kWarns},
     {"CastIronPipes", &pipes::kCastIronPipePage, {}, 0, kKeeps, kKeeps},
-    {"CastIronSewerPipes", &pipes::kCastIronPipePage, {"RadioGroup37", 1}, 0, kKeeps, kKeeps},  // not declared yet
+    {"CastIronSewerPipes", &pipes::kCastIronPipePage, {"RadioGroup37", 1}, 0, kKeeps, kKeeps},  // the page's own control
     {"EqualAngles", &sections::kEqualAnglePage, {}, 0, kKeeps},
     {"UnequalAngles", &sections::kUnequalAnglePage, {}, 0, kKeeps, kKeeps, kNotChosen},
     {"BentAngles", &sections::kBentAnglePage, {}, 0, kKeeps, kKeeps, kNotChosen},

@@ -10,7 +10,7 @@ using namespace test::script;
 
 using pipes::kCastIronPipePage;
 
-constexpr const char* Kind = "RadioGroup37";  // not declared yet
+constexpr const char* Kind = "RadioGroup37";  // the page's own control
 constexpr const char *Mode = test::role::Mode, *B = test::role::List, *W = test::role::Second,
                      *Q = test::role::Quantity, *R = test::role::Result, *Calc = test::role::Calculate,
                      *Clear = test::role::Clear;

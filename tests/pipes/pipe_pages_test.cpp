@@ -26,7 +26,7 @@ const pages::PageDescription* const kPipePages[] = {
 };
 
 // The cast-iron page's kind group, which switches its table and its title.
-const QString kKinds = QStringLiteral("RadioGroup37");  // not declared yet
+const QString kKinds = QStringLiteral("RadioGroup37");  // the page's own control
 
 class PipeLinks : public test::MainWindowTest {};
 

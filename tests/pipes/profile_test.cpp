@@ -20,11 +20,11 @@ constexpr const char* kWarning = "Нет данных для расчета.";
 // The page and its standard banner with the button that shows it, the page's own.
 struct ProfilePage {
     const pages::PageDescription* page;
-    const char *banner, *button;  // not declared yet
+    const char *banner, *button;  // the page's own control
 };
 
-const ProfilePage kSquare{&pipes::kSquareProfilePipePage, "BUScrollingLabel2", "SpeedButton1"};  // not declared yet
-const ProfilePage kRectangular{&pipes::kRectangularProfilePipePage, "BUScrollingLabel1", "SpeedButton2"};  // not declared yet
+const ProfilePage kSquare{&pipes::kSquareProfilePipePage, "BUScrollingLabel2", "SpeedButton1"};  // the page's own control
+const ProfilePage kRectangular{&pipes::kRectangularProfilePipePage, "BUScrollingLabel1", "SpeedButton2"};  // the page's own control
 
 using namespace test::role;
 

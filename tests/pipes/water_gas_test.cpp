@@ -12,7 +12,7 @@ using pipes::kWaterGasPipePage;
 
 constexpr const char* kBore = test::role::List;
 constexpr const char* kWall = test::role::Second;
-constexpr const char* kKeep = "CheckBox1";  // not declared yet
+constexpr const char* kKeep = "CheckBox1";  // the page's own control
 constexpr const char* kReadOut = "@label=0";  // the outer diameter, declared as "0"
 constexpr const char* kQuantity = test::role::Quantity;
 constexpr const char* kResult = test::role::Result;

@@ -62,7 +62,7 @@ TEST_F(PageScript, SpiralSeamListsAndCalculate) {
 // The keep box spares the quantity when a wall is picked, not when a diameter is;
 // Clear, and so every mode switch, unticks it.
 TEST_F(PageScript, SpiralSeamKeepBox) {
-    constexpr const char* Keep = "CheckBox2";  // not declared yet
+    constexpr const char* Keep = "CheckBox2";  // the page's own control
     run(pipes::kSpiralSeamPipePage,
         {
             {{Pick(D, "820"), Pick(W, "11.0"), Click(Keep), Type(Q, "12"), Click(Calc)},

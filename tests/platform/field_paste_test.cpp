@@ -66,7 +66,7 @@ TEST_F(PastedCell, EveryFieldAndListKeepsTheTextBeforeTheLineBreak) {
                        test::Driver inDialog(dialog);
                        pasteIntoEach(inDialog, dialog);
                    }});
-    ui->click("Button77");  // "Отклонения", not declared yet
+    ui->click("Button77");  // "Отклонения", the page's own button
     EXPECT_TRUE(opened);
     ui->boxes();
 }

@@ -53,7 +53,7 @@ TEST(BeamSeriesTables, CountsDesignationsAndInverses) {
 // ---- The page
 
 // The series group is the page's own.
-const QString kSeriesGroup = QStringLiteral("RadioGroup3");  // not declared yet
+const QString kSeriesGroup = QStringLiteral("RadioGroup3");  // the page's own control
 
 class BeamSeriesTest : public test::MainWindowTest {
 protected:

@@ -38,7 +38,7 @@ TEST_F(EveryRow, OneKeyPages) {
 
 TEST_F(EveryRow, EveryBeamSeries) {
     const test::PageRoles c = open(sections::kBeamSeriesPage);
-    auto* series = get<platform::TRadioGroup>("RadioGroup3");  // not declared yet
+    auto* series = get<platform::TRadioGroup>("RadioGroup3");  // the page's own control
     for (int s = 0; s < static_cast<int>(sections::kBeamSeries.size()); ++s) {
         series->item(s)->click();
         checkTable(c, sections::kBeamSeries[static_cast<std::size_t>(s)].table);

@@ -170,7 +170,7 @@ TEST(TapeTable, MassesFollowTheSteelFormulaExceptNineCells) {
 // ---- The page
 
 // The designation example, a label of the page's own.
-const QString kExample = QStringLiteral("Label244");  // not declared yet
+const QString kExample = QStringLiteral("Label244");  // the page's own control
 
 class TapePage : public test::MainWindowTest {
 protected:

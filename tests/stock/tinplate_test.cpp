@@ -80,7 +80,7 @@ TEST(TinPlateTables, MendedFigures) {
 // ---- The page
 
 // The area field of the page's own frame.
-const QString kArea = QStringLiteral("Edit51");  // not declared yet
+const QString kArea = QStringLiteral("Edit51");  // the page's own control
 
 class TinPlatePage : public test::MainWindowTest {
 protected:

@@ -69,7 +69,7 @@ TEST_F(SeamlessRows, SeamlessFootnotes) {
                                                "168",  "178",  "324",  "256", "377", "457",  "508"};
     auto* diameters = get<platform::TComboBox>(c.list);
     auto* first = get<platform::TLabel>(c.labelWith(U("Размеры труб, взятые в скобки, при проектировании нового")));
-    auto* second = get<platform::TLabel>("Label232");  // not declared yet
+    auto* second = get<platform::TLabel>(c.labelWith(U("оборудования не применять.")));
     int cooperating = 0;
     for (int k = 0; k <= 85; ++k) {
         pick(diameters, k);

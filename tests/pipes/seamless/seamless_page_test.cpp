@@ -25,9 +25,8 @@ constexpr const char* kBracketsFirst = "Размеры труб, взятые в
 constexpr const char* kBracketsSecond = "оборудования не применять.";
 constexpr const char* kCooperationFirst = "Применяют в договорно-правовых отношениях по экономиче";
 constexpr const char* kCooperationSecond = "скому сотрудничеству";
-// The page's own: the footnote's second line and the button to the tolerances.
-const QString kNoteSecond = QStringLiteral("Label232");  // not declared yet
-const QString kTolerances = QStringLiteral("Button77");  // not declared yet
+// The page's own button to the tolerances, which no page role names.
+const QString kTolerances = QStringLiteral("Button77");
 
 QStringList Texts(std::initializer_list<const char*> texts) {
     QStringList out;
@@ -41,6 +40,7 @@ protected:
         MainWindowTest::SetUp();
         r = test::OpenPage(*ui, form, pipes::seamless::kSeamlessPipePage);
         noteFirst = r.labelWith(U(kBracketsFirst));
+        noteSecond = r.labelWith(U(kBracketsSecond));
     }
     QString text(const QString& name) const { return ui->text(name); }
     void pick(const QString& list, const char* item) { ui->pick(list, U(item)); }
@@ -53,10 +53,11 @@ protected:
     void markResult() { ui->type(r.result, "old"); }
     void expectNote(const char* first, const char* second) {
         EXPECT_EQ(text(noteFirst), U(first));
-        EXPECT_EQ(text(kNoteSecond), U(second));
+        EXPECT_EQ(text(noteSecond), U(second));
     }
     test::PageRoles r;
-    QString noteFirst;  // the footnote's first line
+    QString noteFirst;  // the footnote's two lines
+    QString noteSecond;
 };
 
 // The tolerance button stands in the mode group's frame but is the page's own
@@ -302,7 +303,7 @@ TEST_F(SeamlessPageTest, BothFootnotesFitThePage) {
     auto* page = ui->find(r.page);
     for (const char* diameter : {"25", "26.9"}) {
         pick(r.list, diameter);
-        for (const QString& name : {noteFirst, kNoteSecond}) {
+        for (const QString& name : {noteFirst, noteSecond}) {
             auto* label = ui->find<QLabel>(name);
             SCOPED_TRACE(std::string(diameter) + " " + name.toStdString());
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));

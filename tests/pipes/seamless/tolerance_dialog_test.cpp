@@ -40,7 +40,7 @@ void WindowClick(QWidget* target, QPoint at = {-1, -1}) {
 }
 
 // The page's button that opens the dialog.
-const QString kTolerances = QStringLiteral("Button77");  // not declared yet
+const QString kTolerances = QStringLiteral("Button77");  // the page's own control
 
 // A key through the window system, to the focus widget of the active window.
 void WindowKey(QWidget* window, Qt::Key key) {
