@@ -34,12 +34,17 @@ struct TGridRow {
 };
 using TMassGrid = std::span<const TGridRow>;
 
-// The row for a list index, or nullptr when the index has no entry.
-constexpr const TMassRow* RowAt(TMassTable table, int index) {
-    return index >= 1 && static_cast<std::size_t>(index) <= table.size() ? &table[index - 1] : nullptr;
+// The row for a list's item, or nullptr when the item has no entry: item 0 is
+// the no-selection item, rows are items 1 to N.
+constexpr const TMassRow* RowAt(TMassTable table, std::size_t item) {
+    return item >= 1 && item <= table.size() ? &table[item - 1] : nullptr;
 }
-constexpr const TGridRow* RowAt(TMassGrid grid, int index) {
-    return index >= 1 && static_cast<std::size_t>(index) <= grid.size() ? &grid[index - 1] : nullptr;
+constexpr const TGridRow* RowAt(TMassGrid grid, std::size_t item) {
+    return item >= 1 && item <= grid.size() ? &grid[item - 1] : nullptr;
 }
+
+// A list's selected index as an item of RowAt: none selected (-1) is item 0,
+// which has no row.
+constexpr std::size_t Item(int index) { return index < 0 ? 0 : static_cast<std::size_t>(index); }
 
 }  // namespace calc

@@ -336,7 +336,7 @@ void OneKeyPage::buildLists() {
 
 void OneKeyPage::Calculate() {
     const int k = first_->itemIndex();
-    const calc::TMassRow* row = calc::RowAt(table(), k);
+    const calc::TMassRow* row = calc::RowAt(table(), calc::Item(k));
     WriteResult(k == 0 ? Outcome::NoSelection : row ? Outcome::Compute : one_.missing, row);
 }
 
@@ -356,18 +356,18 @@ QStringList TwoKeyPage::firstItems() const {
     return items;
 }
 
-bool TwoKeyPage::isRow(int first) const { return calc::RowAt(grid(), first) != nullptr; }
+bool TwoKeyPage::isRow(int first) const { return calc::RowAt(grid(), calc::Item(first)) != nullptr; }
 
 QStringList TwoKeyPage::rowItems(int first) const {
     QStringList items;
-    if (const calc::TGridRow* row = calc::RowAt(grid(), first))
+    if (const calc::TGridRow* row = calc::RowAt(grid(), calc::Item(first)))
         for (const calc::TMassRow& cell : row->cells) items << U(cell.item);
     return items;
 }
 
 const calc::TMassRow* TwoKeyPage::cellAt(int first, int second) const {
-    const calc::TGridRow* row = calc::RowAt(grid(), first);
-    return row ? calc::RowAt(row->cells, second) : nullptr;
+    const calc::TGridRow* row = calc::RowAt(grid(), calc::Item(first));
+    return row ? calc::RowAt(row->cells, calc::Item(second)) : nullptr;
 }
 
 void TwoKeyPage::buildLists() {
@@ -452,13 +452,13 @@ namespace rules {
 
 namespace {
 bool HasPair(int first, int second, calc::TMassGrid grid) {
-    const calc::TGridRow* row = calc::RowAt(grid, first);
-    return row && calc::RowAt(row->cells, second);
+    const calc::TGridRow* row = calc::RowAt(grid, calc::Item(first));
+    return row && calc::RowAt(row->cells, calc::Item(second));
 }
 }  // namespace
 
 Outcome PairOrKeep(int first, int second, calc::TMassGrid grid) {
-    if (!calc::RowAt(grid, first)) return Outcome::Nothing;
+    if (!calc::RowAt(grid, calc::Item(first))) return Outcome::Nothing;
     if (second == 0) return Outcome::NoSelection;
     return HasPair(first, second, grid) ? Outcome::Compute : Outcome::Nothing;
 }
@@ -466,11 +466,11 @@ Outcome PairOrKeep(int first, int second, calc::TMassGrid grid) {
 Outcome PairOrNoSelection(int first, int second, calc::TMassGrid grid) {
     if (HasPair(first, second, grid)) return Outcome::Compute;
     if (first == 0 || second == 0) return Outcome::NoSelection;
-    return calc::RowAt(grid, first) ? Outcome::NoSelection : Outcome::Nothing;
+    return calc::RowAt(grid, calc::Item(first)) ? Outcome::NoSelection : Outcome::Nothing;
 }
 
 Outcome PairOrNoSelectionForAFirstKey(int first, int second, calc::TMassGrid grid) {
-    if (!calc::RowAt(grid, first)) return Outcome::Nothing;
+    if (!calc::RowAt(grid, calc::Item(first))) return Outcome::Nothing;
     return HasPair(first, second, grid) ? Outcome::Compute : Outcome::NoSelection;
 }
 

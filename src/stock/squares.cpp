@@ -105,7 +105,7 @@ private:
     // The sizes of increased precision are those whose text ends in "*"; every
     // other index, item 0 included, is of ordinary precision.
     void ComboBoxClick() {
-        const calc::TMassRow* row = calc::RowAt(table(), first_->itemIndex());
+        const calc::TMassRow* row = calc::RowAt(table(), calc::Item(first_->itemIndex()));
         const bool starred = row && row->item[std::strlen(row->item) - 1] == '*';
         note_->setCaption(U(starred ? "Квадрат повышенной точности" : "Квадрат обычной точности"));
     }

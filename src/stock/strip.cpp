@@ -73,9 +73,9 @@ private:
 pages::Outcome StripOutcome(int width, int thickness, calc::TCalcMode mode) {
     using pages::Outcome;
     if (width == 0 || thickness == 0) return Outcome::NoSelection;
-    const calc::TGridRow* row = calc::RowAt(kStrip, width);
+    const calc::TGridRow* row = calc::RowAt(kStrip, calc::Item(width));
     if (!row) return Outcome::Nothing;
-    if (calc::RowAt(row->cells, thickness)) return Outcome::Compute;
+    if (calc::RowAt(row->cells, calc::Item(thickness))) return Outcome::Compute;
     // No thickness selected: by mass the page says so, by length it writes nothing.
     return mode == calc::TCalcMode::cmQuantityByMass ? Outcome::NoSelection : Outcome::Nothing;
 }

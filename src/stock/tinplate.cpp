@@ -99,7 +99,7 @@ private:
     void ComboBox33Change() { area_->write(QString()); }
 
     void Button53Click() {
-        const calc::TMassRow* row = calc::RowAt(kTinPlateAreas, first_->itemIndex());
+        const calc::TMassRow* row = calc::RowAt(kTinPlateAreas, calc::Item(first_->itemIndex()));
         if (!row) return area_->write(U(page_.noSelectionText));
         area_->write(QString::fromStdString(
             calc::Calculate(quantity_->text().toStdString(), row->perUnit, separator())));

@@ -75,7 +75,7 @@ protected:
     void calculate() { ui->click(r.calculate); }
     // The row's constant for the mode, times one, as the result field shows it.
     QString expected(int index, int mode) const {
-        const calc::TMassRow* row = calc::RowAt(p().table, index);
+        const calc::TMassRow* row = calc::RowAt(p().table, calc::Item(index));
         return QString::fromStdString(calc::FormatResult(row->constant(static_cast<calc::TCalcMode>(mode)), form->separator->value()));
     }
     // Picks the row, types the quantity and calculates.

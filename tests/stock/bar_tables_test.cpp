@@ -76,7 +76,7 @@ TEST(BarTables, CountsAndEndItems) {
 TEST(BarTables, ItemsAtTheirListIndexes) {
     const struct {
         TMassTable table;
-        int index;
+        std::size_t index;
         const char* item;
     } anchors[] = {
         {stock::kRoundBars, 1, "5 "},      {stock::kRoundBars, 48, "50"},     {stock::kRoundBars, 57, "63"},
@@ -127,7 +127,7 @@ TEST(BarTables, StarredSquareSizes) {
     for (const auto& p : pages) {
         std::vector<int> found;
         for (int i = 1; i <= static_cast<int>(p.table.size()); ++i) {
-            const char* item = calc::RowAt(p.table, i)->item;
+            const char* item = calc::RowAt(p.table, calc::Item(i))->item;
             if (item[std::strlen(item) - 1] == '*') found.push_back(i);
         }
         EXPECT_EQ(found, p.starred);
@@ -253,7 +253,7 @@ TEST(BarStockTables, EveryRowFollowsTheRule) {
 TEST(BarStockTables, ListedRows) {
     const struct {
         TMassTable table;
-        int index;
+        std::size_t index;
         const char* item;
         long double perUnit;
         long double perKg;

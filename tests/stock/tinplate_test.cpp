@@ -249,17 +249,19 @@ TEST_F(EveryRow, TinPlatePage) {
     auto* size = get<platform::TComboBox>(c.list);
     auto* thickness = get<platform::TComboBox>(c.second);
     for (int s = 1; s <= static_cast<int>(std::size(stock::kTinPlate)); ++s) {
-        const calc::TGridRow& row = stock::kTinPlate[s - 1];
+        const calc::TGridRow& row = *calc::RowAt(stock::kTinPlate, calc::Item(s));
         pick(size, s);
         for (int t = 1; t <= static_cast<int>(row.cells.size()); ++t) {
-            SCOPED_TRACE(std::string(row.item) + " " + row.cells[t - 1].item);
+            const calc::TMassRow& cell = *calc::RowAt(row.cells, calc::Item(t));
+            SCOPED_TRACE(std::string(row.item) + " " + cell.item);
             pick(thickness, t);
             get<platform::TEdit>(c.quantity)->write(QStringLiteral("1"));
             get<platform::TButton>(c.calculate)->click();
             EXPECT_EQ(get<platform::TEdit>(kArea)->text().toStdString(),
-                      calc::FormatResult(stock::kTinPlateAreas[s - 1].perUnit, form->separator->value()));
+                      calc::FormatResult(calc::RowAt(stock::kTinPlateAreas, calc::Item(s))->perUnit,
+                                         form->separator->value()));
             EXPECT_EQ(get<platform::TEdit>(c.result)->text().toStdString(),
-                      calc::FormatResult(row.cells[t - 1].perUnit, form->separator->value()));
+                      calc::FormatResult(cell.perUnit, form->separator->value()));
         }
     }
 }
