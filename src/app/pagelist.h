@@ -25,11 +25,11 @@
 
 namespace app {
 
-inline constexpr std::array<const char*, 17> kCategories = {
+inline constexpr auto kCategories = std::to_array<const char*>({
     "Балка",  "Лист",    "Пруток",       "Рельсы", "Труба",   "Уголок",
     "Швеллер", "Арматура", "Полоса",       "Трубы стальные профильные",
     "Шестигранник", "Квадрат", "Круг", "Гвозди", "Жесть", "Лента стальная ", "Шары",
-};
+});
 
 struct PageLink {
     int category;         // 1 to 17
