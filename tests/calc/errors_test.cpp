@@ -37,7 +37,7 @@ TEST(Errors, QuotedIsolatesTextThatCouldTurnTheSentence) {
         {"~1", "'~1'"},
         {"1\x7F", LRM "'" FSI "1\x7F" PDI "'"},
         {"\xD0\xB4\xD0\xB0", LRM "'" FSI "\xD0\xB4\xD0\xB0" PDI "'"},
-        {std::string("1\0" "2", 3), LRM "'" FSI + std::string("1\0" "2", 3) + PDI "'"},
+        {std::string("1\0002", 3), LRM "'" FSI + std::string("1\0002", 3) + PDI "'"},
         {"\t1", LRM "'" FSI "\t1" PDI "'"},
         {RLO "1,5", LRM "'" FSI RLO "1,5" PDI "'"},
         {PDI RLO "1", LRM "'" FSI FSI PDI RLO "1" PDI "'"},
@@ -49,15 +49,15 @@ TEST(Errors, QuotedIsolatesTextThatCouldTurnTheSentence) {
         {RLI "1\n2", LRM "'" FSI RLI "1" PDI PDI "\n" LRM FSI "2" PDI "'"},
         {"1\r\n2", LRM "'" FSI "1" PDI "\r" LRM "\n" LRM FSI "2" PDI "'"},
         {"\n", LRM "'\n" LRM "'"},
-        {"1\xE2\x80\xA9" "2", LRM "'" FSI "1" PDI "\xE2\x80\xA9" LRM FSI "2" PDI "'"},
-        {"1\xC2\x85" "2", LRM "'" FSI "1" PDI "\xC2\x85" LRM FSI "2" PDI "'"},
-        {"1\x1C" "2", LRM "'" FSI "1" PDI "\x1C" LRM FSI "2" PDI "'"},
+        {"1\u20292", LRM "'" FSI "1" PDI "\xE2\x80\xA9" LRM FSI "2" PDI "'"},
+        {"1\u00852", LRM "'" FSI "1" PDI "\xC2\x85" LRM FSI "2" PDI "'"},
+        {"1\0342", LRM "'" FSI "1" PDI "\x1C" LRM FSI "2" PDI "'"},
     };
     for (const auto& c : cases) EXPECT_EQ(calc::Quoted(c.text), c.quoted) << c.text;
 }
 
 TEST(Errors, ParseQuantityReportsTheTypedTextWithItsBlanks) {
-    const std::string texts[] = {" 1 000 ", "  12a", "1,5 x ", " ", std::string("1\0" "2", 3),
+    const std::string texts[] = {" 1 000 ", "  12a", "1,5 x ", " ", std::string("1\0002", 3),
                                  std::string("\0", 1)};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);

@@ -87,8 +87,8 @@ TEST(FormatResult, RowsWithComma) { CheckRows(U',', false); }
 TEST(FormatResult, RowsWithPoint) { CheckRows(U'.', true); }
 
 TEST(FormatResult, NonAsciiSeparator) {
-    EXPECT_EQ(calc::FormatResult(12.5L, U'\u066B'), "12\u066B" "5");
-    EXPECT_EQ(calc::FormatResult(1.5e-10L, U'\U0001F4A9'), "1\U0001F4A9" "5E-10");
+    EXPECT_EQ(calc::FormatResult(12.5L, U'\u066B'), "12\u066B5");
+    EXPECT_EQ(calc::FormatResult(1.5e-10L, U'\U0001F4A9'), "1\U0001F4A95E-10");
 }
 
 

@@ -152,7 +152,7 @@ TEST(ParseQuantity, NonAsciiSeparator) {
     EXPECT_THROW(calc::ParseQuantity("12\xD9", momayyez), calc::ConvertError);  // half a separator
     EXPECT_THROW(calc::ParseQuantity("1\u066B2\u066B3", momayyez), calc::ConvertError);
     // Three and four bytes.
-    EXPECT_TRUE(Same(calc::ParseQuantity("1\u2396" "25", U'\u2396'), 1.25L));
+    EXPECT_TRUE(Same(calc::ParseQuantity("1\u239625", U'\u2396'), 1.25L));
     EXPECT_TRUE(Same(calc::ParseQuantity("1\U0001F4A925", U'\U0001F4A9'), 1.25L));
 }
 

@@ -72,7 +72,7 @@ TEST(ErrorDisplay, HandlerErrorsAreShownAndTheHandlerEnds) {
 }
 
 TEST(ErrorDisplay, TheWholeMessageIsShownPastANul) {
-    const std::string typed("1\0" "2", 3);
+    const std::string typed("1\0002", 3);
     ModalGuard::instance().expect({});
     platform::Dispatch([&] { throw calc::ConvertError(typed); });
     const auto seen = ModalGuard::instance().take();
