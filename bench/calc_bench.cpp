@@ -30,7 +30,10 @@ BENCHMARK(BM_ParseQuantity);
 // Long and unusual texts, which take the general conversion.
 void BM_ParseQuantityUnusual(benchmark::State& state) {
     const std::string_view texts[] = {
-        "1234567890123456789012345", "1E-4950", "1,5E300", "0,000000000000000000000000000001234",
+        "1234567890123456789012345",
+        "1E-4950",
+        "1,5E300",
+        "0,000000000000000000000000000001234",
     };
     std::size_t i = 0;
     for (auto _ : state) {

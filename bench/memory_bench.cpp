@@ -44,8 +44,8 @@
 #include "calc/quantity.h"
 #include "pages/calcpage.h"
 #include "platform/buttonbar.h"
-#include "platform/pageframe.h"
 #include "platform/locale.h"
+#include "platform/pageframe.h"
 
 namespace {
 
@@ -174,7 +174,8 @@ public:
     void showPage(const QString& caption) {
         for (platform::TabcButtonPage* category : bar_->pages())
             for (int i = 0; i < static_cast<int>(category->list()->items().size()); ++i)
-                if (category->list()->items()[static_cast<std::size_t>(i)].caption == caption) return openLink(category, i);
+                if (category->list()->items()[static_cast<std::size_t>(i)].caption == caption)
+                    return openLink(category, i);
     }
 
 private:
@@ -251,7 +252,8 @@ private:
     }
 
     void typeText() {
-        static const char* const texts[] = {"1", "2,5", "-3", "0", "1E5000", "12a", "", " 1", "1,5E3", "1.5", "999999999"};
+        static const char* const texts[] = {"1", "2,5", "-3",    "0",   "1E5000",   "12a",
+                                            "",  " 1",  "1,5E3", "1.5", "999999999"};
         std::vector<QLineEdit*> fields;
         for (QLineEdit* edit : visible<QLineEdit>())
             if (!edit->isReadOnly()) fields.push_back(edit);
@@ -277,8 +279,10 @@ private:
         // A quantity is a few characters: a longer one is typed over.
         if (edit->text().size() >= 8) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         const int key = pick(14);
-        if (key < 10) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(u'0' + key)), Qt::NoModifier);
-        else if (key == 10) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral(","), Qt::NoModifier);
+        if (key < 10)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(u'0' + key)), Qt::NoModifier);
+        else if (key == 10)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral(","), Qt::NoModifier);
         else if (key == 11) QTest::keyClick(edit, Qt::Key_Backspace);
         else if (key == 12) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         else QTest::keyClick(edit, Qt::Key_Delete);
@@ -304,8 +308,8 @@ private:
     }
 
     void pressKey() {
-        static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right,
-                                       Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_1, Qt::Key_Home};
+        static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Down,  Qt::Key_Up,        Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_1,    Qt::Key_Home};
         QWidget* target = QApplication::focusWidget();
         if (!target) target = frame_->activePage();
         QTest::keyClick(target, keys[pick(static_cast<int>(std::size(keys)))]);
@@ -321,7 +325,8 @@ private:
     void menu() {
         static const char* const actions[] = {"N5", "N7", "N6"};
         auto* bar = Form5->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
-        QAction* action = Form5->findChild<QAction*>(QString::fromLatin1(actions[pick(static_cast<int>(std::size(actions)))]));
+        QAction* action =
+            Form5->findChild<QAction*>(QString::fromLatin1(actions[pick(static_cast<int>(std::size(actions)))]));
         if (!bar || !action) return;
         QMenu* menu = nullptr;
         for (QAction* top : bar->actions())
@@ -467,8 +472,9 @@ int main(int argc, char** argv) {
         BoxCloser closer;
         Session session(1);
         const PasteFigures f = PasteIntoEveryQuantity(session);
-        std::printf("%d quantity fields, %d pastes of %lld characters each: heap %zu built, %zu pasted, %zu set back to 1\n",
-                    f.fields, kPastes, static_cast<long long>(kPasteCharacters), f.built, f.pasted, f.reset);
+        std::printf(
+            "%d quantity fields, %d pastes of %lld characters each: heap %zu built, %zu pasted, %zu set back to 1\n",
+            f.fields, kPastes, static_cast<long long>(kPasteCharacters), f.built, f.pasted, f.reset);
         std::fflush(stdout);
         if (Flag(argc, argv, "--hold")) _exit(0);
         delete program;
@@ -505,8 +511,8 @@ int main(int argc, char** argv) {
         }
         malloc_trim(0);
         const std::size_t after = HeapInUse();
-        std::printf("heap in use: %zu -> %zu bytes over %d events (%.1f bytes per event), %d boxes\n", before,
-                    after, events, events ? (static_cast<double>(after) - static_cast<double>(before)) / events : 0.0,
+        std::printf("heap in use: %zu -> %zu bytes over %d events (%.1f bytes per event), %d boxes\n", before, after,
+                    events, events ? (static_cast<double>(after) - static_cast<double>(before)) / events : 0.0,
                     closer.closed);
         std::fflush(stdout);
         if (Flag(argc, argv, "--hold")) _exit(0);

@@ -2,16 +2,16 @@
 // window with a menu bar, in the same run), one Calculate, the error box for a
 // very long quantity, and the CPU a page slide takes while it waits.
 #include <QApplication>
-#include <QProcess>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
-#include <algorithm>
 #include <vector>
 
 #include "app/MainFrm.h"

@@ -29,8 +29,8 @@ namespace {
 
 [[noreturn]] void Fail(const char* what, std::string_view text, char32_t separator) {
     std::fprintf(stderr, "MISMATCH: %s, separator U+%04X, text [%.*s] (%zu bytes)\n", what,
-                 static_cast<unsigned>(separator), static_cast<int>(text.size() > 400 ? 400 : text.size()),
-                 text.data(), text.size());
+                 static_cast<unsigned>(separator), static_cast<int>(text.size() > 400 ? 400 : text.size()), text.data(),
+                 text.size());
     std::abort();
 }
 
@@ -106,7 +106,8 @@ void CheckParse(std::string_view text, char32_t separator) {
         CheckMessage(e.message(), text, separator);
     }
     const std::optional<long double> want = ref::Parse(text, separator);
-    if (got.has_value() != want.has_value()) Fail(got ? "read, but the model rejects it" : "rejected, but the model reads it", text, separator);
+    if (got.has_value() != want.has_value())
+        Fail(got ? "read, but the model rejects it" : "rejected, but the model reads it", text, separator);
     if (!got) return;
     if (!Same(*got, *want)) Fail("read as another value than the model's", text, separator);
     CheckFormat(*got, separator, text);

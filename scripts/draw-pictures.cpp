@@ -14,9 +14,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QLineF>
 #include <QPolygonF>
 #include <cstdio>
 #include <functional>
@@ -63,21 +63,40 @@ QPainterPath Symmetric(qreal cx, qreal top, const std::vector<QPointF>& right) {
 
 // f: flange thickness, s: web thickness, r: the fillet where web meets flange.
 QPainterPath IBeam(qreal cx, qreal top, qreal h, qreal w, qreal f, qreal s, qreal r = 3) {
-    return Symmetric(cx, top, {{w / 2, 0}, {w / 2, f}, {s / 2 + r, f}, {s / 2, f + r}, {s / 2, h - f - r},
-                               {s / 2 + r, h - f}, {w / 2, h - f}, {w / 2, h}});
+    return Symmetric(cx, top,
+                     {{w / 2, 0},
+                      {w / 2, f},
+                      {s / 2 + r, f},
+                      {s / 2, f + r},
+                      {s / 2, h - f - r},
+                      {s / 2 + r, h - f},
+                      {w / 2, h - f},
+                      {w / 2, h}});
 }
 
 QPainterPath Channel(qreal cx, qreal top, qreal h, qreal w, qreal f, qreal s, qreal r = 3) {
     const qreal l = cx - w / 2;
-    return Outline(QPolygonF{{l, top}, {l + w, top}, {l + w, top + f}, {l + s + r, top + f}, {l + s, top + f + r},
-                             {l + s, top + h - f - r}, {l + s + r, top + h - f}, {l + w, top + h - f},
-                             {l + w, top + h}, {l, top + h}});
+    return Outline(QPolygonF{{l, top},
+                             {l + w, top},
+                             {l + w, top + f},
+                             {l + s + r, top + f},
+                             {l + s, top + f + r},
+                             {l + s, top + h - f - r},
+                             {l + s + r, top + h - f},
+                             {l + w, top + h - f},
+                             {l + w, top + h},
+                             {l, top + h}});
 }
 
 QPainterPath Angle(qreal cx, qreal top, qreal leg, qreal t, qreal r = 3) {
     const qreal l = cx - leg / 2;
-    return Outline(QPolygonF{{l, top}, {l + t, top}, {l + t, top + leg - t - r}, {l + t + r, top + leg - t},
-                             {l + leg, top + leg - t}, {l + leg, top + leg}, {l, top + leg}});
+    return Outline(QPolygonF{{l, top},
+                             {l + t, top},
+                             {l + t, top + leg - t - r},
+                             {l + t + r, top + leg - t},
+                             {l + leg, top + leg - t},
+                             {l + leg, top + leg},
+                             {l, top + leg}});
 }
 
 QPainterPath Rail(qreal cx, qreal top, qreal scale) {
@@ -196,8 +215,7 @@ void Banner(QPainter& p) {
     p.fillRect(QRectF(166, 9, 1, 23), QColor(255, 255, 255, 110));
     p.setPen(kGold);
     p.setFont(Font(13));
-    p.drawText(QRectF(177, 0, 170, 41), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("металлопрокат и трубы"));
+    p.drawText(QRectF(177, 0, 170, 41), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("металлопрокат и трубы"));
 }
 
 void Icon(QPainter& p) {

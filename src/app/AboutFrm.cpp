@@ -7,12 +7,12 @@
 #include "app/startup.h"
 
 #include "platform/bevel.h"
-#include "platform/rotlabel.h"
 #include "platform/controls.h"
 #include "platform/dispatch.h"
 #include "platform/fontfile.h"
 #include "platform/hotlink.h"
 #include "platform/placement.h"
+#include "platform/rotlabel.h"
 #include "platform/scrolltext.h"
 
 // ---- TAboutBox ----
@@ -80,8 +80,8 @@ void TAboutBox::build() {
     platform::Place(BUScrollText1, QStringLiteral("BUScrollText1"), QRect(16, 56, 273, 129));
     BUScrollText1->setLines(descriptionLines());
 
-    Version = new platform::TLabel(QStringLiteral("Version"), QStringLiteral("Версия 1.2 Обновленная версия с дополнением."),
-                                   Panel1);
+    Version = new platform::TLabel(QStringLiteral("Version"),
+                                   QStringLiteral("Версия 1.2 Обновленная версия с дополнением."), Panel1);
     Version->move(32, 208);
 
     BUHotLink1 = new platform::TBUHotLink(QStringLiteral("Интернет-страница программы"), Panel1);

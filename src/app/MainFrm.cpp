@@ -61,7 +61,8 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent) {
     abcButtonBar1->setObjectName(QStringLiteral("abcButtonBar1"));
     abcButtonBar1->setGeometry(8, 8, 160, 425);
 
-    abcAnimationFrame1 = new platform::TabcAnimationFrame(QStringLiteral("abcAnimationFrame1"), client, {176, 8, 353, 377});
+    abcAnimationFrame1 =
+        new platform::TabcAnimationFrame(QStringLiteral("abcAnimationFrame1"), client, {176, 8, 353, 377});
     abcButtonBar1->shownPage = [this]() -> QWidget* { return abcAnimationFrame1->activePage(); };
 
     RxGIFAnimator2 = new platform::TRxGIFAnimator(client);
@@ -128,11 +129,13 @@ void TForm5::buildMenu() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
     platform::HighlightActiveTitle(MainMenu1);
-    auto action = [this](QMenu* menu, const char* name, const char* caption, const char* hint, void (TForm5::*handler)()) {
+    auto action = [this](QMenu* menu, const char* name, const char* caption, const char* hint,
+                         void (TForm5::*handler)()) {
         QAction* a = menu->addAction(U(caption));
         a->setObjectName(U(name));
         a->setStatusTip(U(hint));
-        connect(a, &QAction::triggered, this, [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); });
+        connect(a, &QAction::triggered, this,
+                [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); });
         return a;
     };
     QMenu* actions = MainMenu1->addMenu(U("Действия"));
@@ -144,7 +147,8 @@ void TForm5::buildMenu() {
     N4 = action(actions, "N4", "Ярлык в стартовое меню", "Сделать ссылку в стартовом меню...", &TForm5::N4Click);
     N5 = action(actions, "N5", "Установить приоритет", "Установить приоритет программы относительно других окон...",
                 &TForm5::N5Click);
-    N7 = action(actions, "N7", "Снять приоритет", "Снятие установки приоритета перед другими окнами...", &TForm5::N7Click);
+    N7 = action(actions, "N7", "Снять приоритет", "Снятие установки приоритета перед другими окнами...",
+                &TForm5::N7Click);
     N3 = actions->addSeparator();
     N3->setObjectName(QStringLiteral("N3"));
     N16 = action(actions, "N16", "Выход", "Выход из программы...", &TForm5::BUButton1Click);
@@ -171,7 +175,7 @@ void TForm5::buildCategories() {
     for (std::size_t i = 0; i < app::kPageLinks.size(); ++i) {
         const app::PageLink& link = app::kPageLinks[i];
         categories[static_cast<std::size_t>(link.category - 1)]->addItem(U(link.caption), nullptr,
-                                                                          static_cast<int>(i) + 1);
+                                                                         static_cast<int>(i) + 1);
     }
     abcButtonBar1->madeLinkPage = [this](const platform::TabcButtonListItem& item) -> QWidget* {
         const std::size_t link = static_cast<std::size_t>(item.tag - 1);

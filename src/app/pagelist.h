@@ -25,16 +25,14 @@
 
 namespace app {
 
-inline constexpr auto kCategories = std::to_array<const char*>({
-    "Балка",  "Лист",    "Пруток",       "Рельсы", "Труба",   "Уголок",
-    "Швеллер", "Арматура", "Полоса",       "Трубы стальные профильные",
-    "Шестигранник", "Квадрат", "Круг", "Гвозди", "Жесть", "Лента стальная ", "Шары"
-});
+inline constexpr auto kCategories = std::to_array<const char*>(
+    {"Балка", "Лист", "Пруток", "Рельсы", "Труба", "Уголок", "Швеллер", "Арматура", "Полоса",
+     "Трубы стальные профильные", "Шестигранник", "Квадрат", "Круг", "Гвозди", "Жесть", "Лента стальная ", "Шары"});
 
 struct PageLink {
-    int category;         // 1 to 17
-    const char* caption;  // the link's text
-    const char* page;     // the page's name
+    int category;                               // 1 to 17
+    const char* caption;                        // the link's text
+    const char* page;                           // the page's name
     const pages::PageDescription* description;  // nullptr for the start page, which is no calculator
 };
 
@@ -44,7 +42,8 @@ inline constexpr const char* kStartPage = "abcPage10";
 // The category bar's links, in their order; adding a page adds its line here.
 inline constexpr auto kPageLinks = std::to_array<PageLink>({
     {1, "Двутавры стальные горячекатанные", "abcPage4", &sections::kHotRolledBeamPage},
-    {1, "Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5", &sections::kParallelFlangeBeamPage},
+    {1, "Двутавры стальные горячекатанные с паралельными гранями полок", "abcPage5",
+     &sections::kParallelFlangeBeamPage},
     {1, "Двутавры дополнительной серии (Д)", "abcPage1", &sections::kAdditionalBeamPage},
     {1, "Балки двутавровые стальные специальные", "abcPage2", &sections::kSpecialBeamPage},
     {1, "СТО АСЧМ 20-93", "abcPage3", &sections::kBeamSeriesPage},

@@ -31,8 +31,8 @@ void InitApplication() {
 QString LoadFontFamily(const QString& file, const QString& fallback) {
     // Its 11 px bitmaps and its typographic ascent would give a line of 9 + 2 px;
     // drawn from the outlines and measured by its Windows metrics it is 11 + 2.
-    const QString family =
-        platform::RegisterFontFile(file, platform::FontForm::Outlines, QStringLiteral("Действия Ферровес"), kProgramPixels);
+    const QString family = platform::RegisterFontFile(file, platform::FontForm::Outlines,
+                                                      QStringLiteral("Действия Ферровес"), kProgramPixels);
     return family.isEmpty() ? fallback : family;
 }
 

@@ -18,8 +18,12 @@ bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) 
 // ends every isolate and embedding, so each paragraph is isolated on its own.
 std::size_t ParagraphSeparatorAt(std::string_view text, std::size_t at) {
     switch (static_cast<unsigned char>(text[at])) {
-        case 0x0A: case 0x0D: case 0x1C: case 0x1D: case 0x1E: return 1;
-        default: break;
+    case 0x0A:
+    case 0x0D:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E: return 1;
+    default: break;
     }
     if (StartsWith(text, at, "\xC2\x85")) return 2;      // U+0085
     if (StartsWith(text, at, "\xE2\x80\xA9")) return 3;  // U+2029

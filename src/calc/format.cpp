@@ -42,7 +42,7 @@ bool ExactDigits18(long double x, Digits18& out) {
     std::uint16_t signExponent;
     std::memcpy(&m, &x, sizeof m);
     std::memcpy(&signExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signExponent);
-    if ((m >> 63) == 0) return false;  // not a normal number
+    if ((m >> 63) == 0) return false;               // not a normal number
     const int b = (signExponent & 0x7FFF) - 16383;  // 2^b <= x < 2^(b+1)
     if (b < -40 || b > 150) return false;
     const int q = b - 63;  // x = m * 2^q
@@ -196,6 +196,5 @@ std::string FormatResultImpl(long double value, const Utf8Char& sep) {
 std::string FormatResult(long double value, char32_t separator) {
     return FormatResultImpl(value, detail::EncodeUtf8(separator));
 }
-
 
 }  // namespace calc

@@ -192,5 +192,4 @@ long double ParseQuantity(std::string_view text, char32_t separator) {
     return ParseQuantityImpl(text, detail::EncodeUtf8(separator));
 }
 
-
 }  // namespace calc

@@ -10,9 +10,9 @@ namespace calc {
 enum class TCalcMode { cmMassByQuantity = 0, cmQuantityByMass = 1 };
 
 struct TMassRow {
-    const char* item;       // the list text, UTF-8
-    long double perUnit;    // kilograms per metre, square metre or piece
-    long double perKg;      // the stored inverse: units per kilogram
+    const char* item;     // the list text, UTF-8
+    long double perUnit;  // kilograms per metre, square metre or piece
+    long double perKg;    // the stored inverse: units per kilogram
 
     constexpr TMassRow(const char* text, long double mass, long double inverse)
         : item(text), perUnit(mass), perKg(inverse) {}

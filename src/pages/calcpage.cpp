@@ -116,8 +116,9 @@ void TCalcPage::build() {
 
     resultFrame_ = new TGroupBox(U(page_.result.frame), U(page_.result.frameCaption), this,
                                  twoKeys ? layout::kResultFrame2 : layout::kResultFrame1);
-    resultCaption_ = LabelAt(page_.result.caption, page_.resultStartCaption ? page_.resultStartCaption : start.resultCaption,
-                             resultFrame_, layout::kResultCaption);
+    resultCaption_ =
+        LabelAt(page_.result.caption, page_.resultStartCaption ? page_.resultStartCaption : start.resultCaption,
+                resultFrame_, layout::kResultCaption);
     result_ = new TEdit(U(page_.result.field), QString(), resultFrame_, layout::kResult);
     result_->setReadOnly(page_.result.readOnly);
     if (page_.result.unit)
@@ -153,7 +154,8 @@ void TCalcPage::CheckWired() const {
 }
 
 void TCalcPage::ListHandler() {
-    throw std::logic_error(std::string(page_.name) + ": " + page_.list.name + " declares a handler the page does not have");
+    throw std::logic_error(std::string(page_.name) + ": " + page_.list.name +
+                           " declares a handler the page does not have");
 }
 
 void TCalcPage::MakeLabels(bool inFrames) {
@@ -162,8 +164,7 @@ void TCalcPage::MakeLabels(bool inFrames) {
         QWidget* parent = this;
         if (l.parent) {
             parent = findChild<QGroupBox*>(U(l.parent));
-            if (!parent)
-                throw std::logic_error(std::string(page_.name) + ": no frame " + l.parent + " for " + l.name);
+            if (!parent) throw std::logic_error(std::string(page_.name) + ": no frame " + l.parent + " for " + l.name);
         }
         MakeLabel(l, parent);
     }
@@ -258,8 +259,7 @@ void TCalcPage::ShowFigure() {
     const std::span<const char* const> figures = readOutFigures();
     if (k >= 1 && static_cast<std::size_t>(k) <= figures.size())
         label(page_.readOut.figure.name)->setCaption(U(figures[static_cast<std::size_t>(k - 1)]));
-    else if (k == 0 && page_.readOut.noKeyShowsStart)
-        ResetFigure();
+    else if (k == 0 && page_.readOut.noKeyShowsStart) ResetFigure();
 }
 
 void TCalcPage::ResetFigure() {
@@ -296,8 +296,7 @@ void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
     case Outcome::Compute: {
         if (!row) return;
         // Parsed only here: with nothing chosen even a bad quantity raises no error.
-        const std::string text =
-            calc::Calculate(quantity_->text().toStdString(), row->constant(mode()), separator());
+        const std::string text = calc::Calculate(quantity_->text().toStdString(), row->constant(mode()), separator());
         result_->write(QString::fromStdString(text));
         return;
     }
@@ -306,7 +305,8 @@ void TCalcPage::WriteResult(Outcome outcome, const calc::TMassRow* row) {
 
 // ---- One key
 
-OneKeyPage::OneKeyPage(const OneKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, PageShape::OneKey), one_(decl) {}
+OneKeyPage::OneKeyPage(const OneKeyDecl& decl, Shell shell)
+    : TCalcPage(decl.page, shell, PageShape::OneKey), one_(decl) {}
 
 QStringList OneKeyPage::listItems() const {
     QStringList items{U(page_.noSelectionItem)};
@@ -348,7 +348,8 @@ void OneKeyPage::Clear() {
 
 // ---- Two keys
 
-TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell) : TCalcPage(decl.page, shell, PageShape::TwoKeys), two_(decl) {}
+TwoKeyPage::TwoKeyPage(const TwoKeyDecl& decl, Shell shell)
+    : TCalcPage(decl.page, shell, PageShape::TwoKeys), two_(decl) {}
 
 QStringList TwoKeyPage::firstItems() const {
     QStringList items;
@@ -404,7 +405,8 @@ void TwoKeyPage::buildLists() {
 }
 
 void TwoKeyPage::SecondHandler() {
-    throw std::logic_error(std::string(page_.name) + ": " + two_.second.name + " declares a handler the page does not have");
+    throw std::logic_error(std::string(page_.name) + ": " + two_.second.name +
+                           " declares a handler the page does not have");
 }
 
 // The dependent-list refill: optional reset, then the no-selection item and the

@@ -144,7 +144,7 @@ struct LabelDecl {
     const char* caption;
     Ink ink = Ink::Plain;
     const char* parent = nullptr;  // the name of a frame of the page; nullptr: the page
-    QRect box = {};  // a box the label keeps whatever its caption; empty: it sizes itself to its caption
+    QRect box = {};                // a box the label keeps whatever its caption; empty: it sizes itself to its caption
 };
 
 // A figure of the first key's row beside the lists, under its caption and
@@ -155,7 +155,7 @@ struct ReadOutDecl {
     LabelDecl figure = {};   // its caption is the start figure
     LabelDecl unit = {};
     std::span<const char* const> figures = {};  // by row of the first key
-    bool noKeyShowsStart = false;  // the first list's item 0 puts the start figure back
+    bool noKeyShowsStart = false;               // the first list's item 0 puts the start figure back
 };
 
 struct PageDecl {
@@ -176,7 +176,7 @@ struct PageDecl {
     // read after the page's own controls are made. An unknown name is an error.
     std::span<const Place> places = {};
     std::span<const char* const> tabOrder = {};  // focusable controls, in order; empty: creation order
-    OwnHandler listHandler = OwnHandler::None;  // the first list's
+    OwnHandler listHandler = OwnHandler::None;   // the first list's
     ReadOutDecl readOut = {};
 };
 
@@ -223,7 +223,7 @@ protected:
     platform::TLabel* label(const char* name) const;
     virtual void Calculate() = 0;
     virtual void Clear() = 0;
-    virtual void ModeSwitch();          // Clear, through its button, then CaptionSwap
+    virtual void ModeSwitch();  // Clear, through its button, then CaptionSwap
     // The page's own part of the first list's events, where its declaration names one.
     virtual void ListHandler();
     virtual QString statusTitle() const;
@@ -339,7 +339,7 @@ enum class Fill {
 // When and how the dependent list is refilled from the first key's row.
 struct Refill {
     enum class On { Change, Click } on = On::Change;  // every change of the first list, or a pick
-    ListReset reset = NoReset;                         // applied to the dependent list first
+    ListReset reset = NoReset;                        // applied to the dependent list first
     Fill fill = Fill::Row;
 };
 
@@ -352,7 +352,7 @@ struct ClearLists {
 struct TwoKeyDecl {
     PageDecl page;
     ListDecl second;
-    const char* secondStartItem = "Не выбрано";  // the dependent list's one item at start; nullptr: none
+    const char* secondStartItem = "Не выбрано";        // the dependent list's one item at start; nullptr: none
     const char* secondNoSelectionItem = "Нет выбора";  // item 0 after every refill
     calc::TMassGrid grid;
     CalculateRule rule;

@@ -82,15 +82,14 @@ constexpr pages::TwoKeyDecl ProfileTwoKey(const ProfileNames& n) {
     };
 }
 
-
 // ---- Square
 
 constexpr pages::Place kSquarePlaces[] = {
-    {"RadioGroup40", {16, 16, 321, 81}},       {"Label233", {24, 112, 105, 13}},   {"ComboBox54", {24, 128, 105, 21}},
-    {"Label234", {216, 112, 102, 13}},         {"ComboBox55", {216, 128, 105, 21}}, {"Label239", {128, 160, 84, 13}},
-    {"Edit78", {112, 176, 113, 21}},           {"GroupBox40", {16, 232, 321, 73}},  {"Label240", {96, 16, 111, 13}},
-    {"Edit79", {96, 32, 113, 21}},             {"BUScrollingLabel2", {16, 312, 321, 13}},
-    {"SpeedButton1", {16, 336, 23, 22}},       {"Button79", {176, 336, 75, 25}},    {"Button80", {256, 336, 75, 25}},
+    {"RadioGroup40", {16, 16, 321, 81}}, {"Label233", {24, 112, 105, 13}},          {"ComboBox54", {24, 128, 105, 21}},
+    {"Label234", {216, 112, 102, 13}},   {"ComboBox55", {216, 128, 105, 21}},       {"Label239", {128, 160, 84, 13}},
+    {"Edit78", {112, 176, 113, 21}},     {"GroupBox40", {16, 232, 321, 73}},        {"Label240", {96, 16, 111, 13}},
+    {"Edit79", {96, 32, 113, 21}},       {"BUScrollingLabel2", {16, 312, 321, 13}}, {"SpeedButton1", {16, 336, 23, 22}},
+    {"Button79", {176, 336, 75, 25}},    {"Button80", {256, 336, 75, 25}},
 };
 
 // The result frame comes before the quantity.
@@ -124,11 +123,11 @@ constexpr Banner kSquareBanner = {
 // ---- Rectangular
 
 constexpr pages::Place kRectangularPlaces[] = {
-    {"RadioGroup41", {16, 16, 321, 81}},       {"Label246", {16, 112, 113, 13}},   {"ComboBox56", {16, 128, 113, 21}},
-    {"Label247", {224, 112, 102, 13}},         {"ComboBox57", {224, 128, 105, 21}}, {"Label248", {128, 160, 84, 13}},
-    {"Edit80", {112, 176, 113, 21}},           {"GroupBox41", {16, 232, 321, 73}},  {"Label249", {96, 16, 111, 13}},
-    {"Edit81", {96, 32, 113, 21}},             {"BUScrollingLabel1", {16, 312, 321, 13}},
-    {"SpeedButton2", {16, 336, 23, 22}},       {"Button81", {176, 336, 75, 25}},    {"Button82", {256, 336, 75, 25}},
+    {"RadioGroup41", {16, 16, 321, 81}}, {"Label246", {16, 112, 113, 13}},          {"ComboBox56", {16, 128, 113, 21}},
+    {"Label247", {224, 112, 102, 13}},   {"ComboBox57", {224, 128, 105, 21}},       {"Label248", {128, 160, 84, 13}},
+    {"Edit80", {112, 176, 113, 21}},     {"GroupBox41", {16, 232, 321, 73}},        {"Label249", {96, 16, 111, 13}},
+    {"Edit81", {96, 32, 113, 21}},       {"BUScrollingLabel1", {16, 312, 321, 13}}, {"SpeedButton2", {16, 336, 23, 22}},
+    {"Button81", {176, 336, 75, 25}},    {"Button82", {256, 336, 75, 25}},
 };
 
 constexpr const char* kRectangularTabOrder[] = {"RadioGroup41", "ComboBox56", "ComboBox57", "Edit80",
@@ -225,6 +224,7 @@ private:
 }  // namespace
 
 const pages::PageDescription kSquareProfilePipePage = pages::Describe<ProfilePipePage, kSquare, kSquareBanner>();
-const pages::PageDescription kRectangularProfilePipePage = pages::Describe<ProfilePipePage, kRectangular, kRectangularBanner>();
+const pages::PageDescription kRectangularProfilePipePage =
+    pages::Describe<ProfilePipePage, kRectangular, kRectangularBanner>();
 
 }  // namespace pipes

@@ -19,13 +19,13 @@ using platform::U;
 constexpr pages::LabelDecl kLabels[] = {{"Label187", "мм."}, {"Label189", "мм."}};
 
 constexpr pages::Place kPlaces[] = {
-    {"RadioGroup33", {16, 16, 321, 97}},  {"CheckBox1", {56, 120, 225, 17}}, {"Label186", {24, 136, 0, 0}},
-    {"ComboBox43", {24, 152, 97, 21}},    {"Label187", {128, 160, 0, 0}},    {"Label188", {176, 136, 0, 0}},
-    {"ComboBox42", {176, 152, 97, 21}},   {"Label189", {280, 160, 0, 0}},    {"Label226", {24, 176, 0, 0}},
-    {"Label228", {48, 192, 0, 0}},        {"Label227", {80, 192, 0, 0}},     {"Label190", {176, 176, 0, 0}},
-    {"Edit66", {176, 192, 65, 21}},       {"Label191", {248, 200, 0, 0}},    {"GroupBox34", {16, 216, 321, 113}},
-    {"Label192", {16, 32, 0, 0}},         {"Edit67", {16, 64, 121, 21}},     {"Label193", {152, 72, 0, 0}},
-    {"Button67", {160, 336, 75, 25}},     {"Button68", {248, 336, 75, 25}},
+    {"RadioGroup33", {16, 16, 321, 97}}, {"CheckBox1", {56, 120, 225, 17}}, {"Label186", {24, 136, 0, 0}},
+    {"ComboBox43", {24, 152, 97, 21}},   {"Label187", {128, 160, 0, 0}},    {"Label188", {176, 136, 0, 0}},
+    {"ComboBox42", {176, 152, 97, 21}},  {"Label189", {280, 160, 0, 0}},    {"Label226", {24, 176, 0, 0}},
+    {"Label228", {48, 192, 0, 0}},       {"Label227", {80, 192, 0, 0}},     {"Label190", {176, 176, 0, 0}},
+    {"Edit66", {176, 192, 65, 21}},      {"Label191", {248, 200, 0, 0}},    {"GroupBox34", {16, 216, 321, 113}},
+    {"Label192", {16, 32, 0, 0}},        {"Edit67", {16, 64, 121, 21}},     {"Label193", {152, 72, 0, 0}},
+    {"Button67", {160, 336, 75, 25}},    {"Button68", {248, 336, 75, 25}},
 };
 
 // The wall list comes before the bore list.
@@ -72,7 +72,8 @@ public:
 
 protected:
     void buildExtras() override {
-        CheckBox1 = new platform::TCheckBox(QStringLiteral("CheckBox1"), U("Не изменять исходные данные расчета"), this);
+        CheckBox1 =
+            new platform::TCheckBox(QStringLiteral("CheckBox1"), U("Не изменять исходные данные расчета"), this);
     }
     void ListHandler() override { ComboBox43Change(); }
     void SecondHandler() override { ComboBox42Change(); }

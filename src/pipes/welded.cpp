@@ -68,11 +68,11 @@ constexpr pages::TwoKeyDecl WeldedTwoKey(const WeldedNames& n) {
 constexpr pages::LabelDecl kSpiralLabels[] = {{"Label204", "мм."}, {"Label205", "мм."}};
 
 constexpr pages::Place kSpiralPlaces[] = {
-    {"RadioGroup35", {16, 16, 321, 105}}, {"Label202", {24, 128, 97, 13}},  {"ComboBox46", {24, 144, 97, 21}},
-    {"Label204", {128, 152, 16, 13}},     {"Label203", {208, 128, 83, 13}}, {"ComboBox47", {208, 144, 89, 21}},
-    {"Label205", {304, 152, 16, 13}},     {"Label206", {152, 168, 36, 13}}, {"Edit70", {136, 184, 65, 21}},
+    {"RadioGroup35", {16, 16, 321, 105}}, {"Label202", {24, 128, 97, 13}},     {"ComboBox46", {24, 144, 97, 21}},
+    {"Label204", {128, 152, 16, 13}},     {"Label203", {208, 128, 83, 13}},    {"ComboBox47", {208, 144, 89, 21}},
+    {"Label205", {304, 152, 16, 13}},     {"Label206", {152, 168, 36, 13}},    {"Edit70", {136, 184, 65, 21}},
     {"Label207", {208, 192, 32, 13}},     {"GroupBox36", {16, 216, 321, 105}}, {"Label208", {16, 32, 34, 13}},
-    {"Edit71", {16, 64, 121, 21}},        {"Label209", {152, 72, 61, 13}},  {"CheckBox2", {120, 16, 193, 17}},
+    {"Edit71", {16, 64, 121, 21}},        {"Label209", {152, 72, 61, 13}},     {"CheckBox2", {120, 16, 193, 17}},
     {"Button71", {160, 336, 75, 25}},     {"Button72", {248, 336, 75, 25}},
 };
 
@@ -105,11 +105,11 @@ constexpr pages::LabelDecl kStraightLabels[] = {{"Label214", "мм."}, {"Label21
 
 // The page's places.
 constexpr pages::Place kStraightPlaces[] = {
-    {"RadioGroup36", {16, 16, 321, 105}}, {"Label216", {24, 128, 97, 13}},  {"ComboBox48", {24, 144, 97, 21}},
-    {"Label214", {128, 152, 16, 13}},     {"Label217", {208, 128, 83, 13}}, {"ComboBox49", {208, 144, 89, 21}},
-    {"Label215", {304, 152, 16, 13}},     {"Label213", {152, 168, 36, 13}}, {"Edit73", {136, 184, 65, 21}},
+    {"RadioGroup36", {16, 16, 321, 105}}, {"Label216", {24, 128, 97, 13}},     {"ComboBox48", {24, 144, 97, 21}},
+    {"Label214", {128, 152, 16, 13}},     {"Label217", {208, 128, 83, 13}},    {"ComboBox49", {208, 144, 89, 21}},
+    {"Label215", {304, 152, 16, 13}},     {"Label213", {152, 168, 36, 13}},    {"Edit73", {136, 184, 65, 21}},
     {"Label212", {208, 192, 32, 13}},     {"GroupBox37", {16, 216, 321, 105}}, {"Label210", {16, 32, 34, 13}},
-    {"Edit72", {16, 64, 121, 21}},        {"Label211", {152, 72, 61, 13}},  {"Button74", {160, 336, 75, 25}},
+    {"Edit72", {16, 64, 121, 21}},        {"Label211", {152, 72, 61, 13}},     {"Button74", {160, 336, 75, 25}},
     {"Button73", {248, 336, 75, 25}},
 };
 
@@ -142,7 +142,8 @@ public:
 
 protected:
     void buildExtras() override {
-        CheckBox2 = new platform::TCheckBox(QStringLiteral("CheckBox2"), U("Не изменять условия расчета"), resultFrame_);
+        CheckBox2 =
+            new platform::TCheckBox(QStringLiteral("CheckBox2"), U("Не изменять условия расчета"), resultFrame_);
     }
     void SecondHandler() override { ComboBox47Change(); }
     void Clear() override { Button72Click(); }

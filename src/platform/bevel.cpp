@@ -25,7 +25,7 @@ void TBevelPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
-    DrawBevel(p, rect(), dark, light);                        // outer, lowered
+    DrawBevel(p, rect(), dark, light);                         // outer, lowered
     DrawBevel(p, rect().adjusted(1, 1, -1, -1), light, dark);  // inner, raised
 }
 

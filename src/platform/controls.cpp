@@ -121,8 +121,8 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
                !history_->makeRoom(selectionLength(), event->text().size())) {
         // Too large for Qt's history: the field's own step.
         if (event->matches(QKeySequence::Cut)) copy();
-        const bool removes = event->matches(QKeySequence::Cut) || event->key() == Qt::Key_Backspace ||
-                             event->key() == Qt::Key_Delete;
+        const bool removes =
+            event->matches(QKeySequence::Cut) || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
         replaceSelection(removes ? QString() : event->text());
         event->accept();
         return;
@@ -283,8 +283,7 @@ void TRadioGroup::layoutItems() {
         buttons_[static_cast<std::size_t>(i)]->setGeometry(8, top + i * rowHeight, width, rowHeight);
 }
 
-TComboBox::TComboBox(const QString& name, const QString& text, const QStringList& items, QWidget* parent,
-                     QRect bounds)
+TComboBox::TComboBox(const QString& name, const QString& text, const QStringList& items, QWidget* parent, QRect bounds)
     : QComboBox(parent) {
     Place(this, name, bounds);
     setEditable(true);
@@ -408,15 +407,10 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        syncView();
-        break;
+    case Qt::Key_PageDown: syncView(); break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->ignore();
-        return;
-    default:
-        break;
+    case Qt::Key_Enter: event->ignore(); return;
+    default: break;
     }
     QComboBox::keyPressEvent(event);
 }

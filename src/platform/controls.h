@@ -136,8 +136,7 @@ private:
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
-    TComboBox(const QString& name, const QString& text, const QStringList& items, QWidget* parent,
-              QRect bounds = {});
+    TComboBox(const QString& name, const QString& text, const QStringList& items, QWidget* parent, QRect bounds = {});
 
     QString text() const;
     void setText(const QString& text);

@@ -304,17 +304,15 @@ QString EscapeStringValue(const QString& value) {
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
         switch (c.unicode()) {
-            case u'\\': out += u"\\\\"; break;
-            case u'\n': out += u"\\n"; break;
-            case u'\t': out += u"\\t"; break;
-            case u'\r': out += u"\\r"; break;
-            case u' ':
-                if (i == 0 || i == value.size() - 1)
-                    out += u"\\s";
-                else
-                    out += c;
-                break;
-            default: out += c;
+        case u'\\': out += u"\\\\"; break;
+        case u'\n': out += u"\\n"; break;
+        case u'\t': out += u"\\t"; break;
+        case u'\r': out += u"\\r"; break;
+        case u' ':
+            if (i == 0 || i == value.size() - 1) out += u"\\s";
+            else out += c;
+            break;
+        default: out += c;
         }
     }
     return out;
@@ -373,12 +371,15 @@ QString DesktopEntryExec(const QString& programPath) {
     QString quoted = QStringLiteral("\"");
     for (QChar c : programPath) {
         switch (c.unicode()) {
-            case u'"':
-            case u'`':
-            case u'$':
-            case u'\\': quoted += u'\\'; quoted += c; break;
-            case u'%': quoted += u"%%"; break;  // otherwise read as a field code
-            default: quoted += c;
+        case u'"':
+        case u'`':
+        case u'$':
+        case u'\\':
+            quoted += u'\\';
+            quoted += c;
+            break;
+        case u'%': quoted += u"%%"; break;  // otherwise read as a field code
+        default: quoted += c;
         }
     }
     quoted += u'"';
@@ -386,9 +387,9 @@ QString DesktopEntryExec(const QString& programPath) {
 }
 
 QString DesktopEntryText(const DesktopEntry& entry) {
-    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%2\nExec=%3\n")
-                       .arg(EscapeStringValue(entry.name), EscapeStringValue(entry.comment),
-                            DesktopEntryExec(entry.programPath));
+    QString text =
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%2\nExec=%3\n")
+            .arg(EscapeStringValue(entry.name), EscapeStringValue(entry.comment), DesktopEntryExec(entry.programPath));
     if (!entry.icon.isEmpty()) text += QStringLiteral("Icon=%1\n").arg(EscapeStringValue(entry.icon));
     if (!entry.categories.isEmpty()) text += QStringLiteral("Categories=%1\n").arg(entry.categories);
     return text;

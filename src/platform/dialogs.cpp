@@ -51,7 +51,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::ChildPolished)
-            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child())) StripButtonIcons(*box);
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                StripButtonIcons(*box);
         return false;
     }
 };
@@ -59,10 +60,16 @@ protected:
 // The platform's own captions, whatever translation Qt has loaded.
 void SetEnglishCaptions(QMessageBox& box) {
     static const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-        {QMessageBox::Yes, "&Yes"},         {QMessageBox::No, "&No"},         {QMessageBox::Ok, "OK"},
-        {QMessageBox::Cancel, "Cancel"},    {QMessageBox::Abort, "&Abort"},   {QMessageBox::Retry, "&Retry"},
-        {QMessageBox::Ignore, "&Ignore"},   {QMessageBox::YesToAll, "Yes to &All"},
-        {QMessageBox::NoToAll, "N&o to All"}, {QMessageBox::Help, "&Help"},
+        {QMessageBox::Yes, "&Yes"},
+        {QMessageBox::No, "&No"},
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Cancel"},
+        {QMessageBox::Abort, "&Abort"},
+        {QMessageBox::Retry, "&Retry"},
+        {QMessageBox::Ignore, "&Ignore"},
+        {QMessageBox::YesToAll, "Yes to &All"},
+        {QMessageBox::NoToAll, "N&o to All"},
+        {QMessageBox::Help, "&Help"},
     };
     for (const auto& [which, caption] : captions)
         if (QAbstractButton* b = box.button(which)) b->setText(QString::fromLatin1(caption));

@@ -21,10 +21,8 @@ void ClearHistory(QLineEdit* edit) {
         edit->QLineEdit::setText(text);
         if (selectionLength > 0 && cursor == selectionStart)
             edit->setSelection(selectionStart + selectionLength, -selectionLength);
-        else if (selectionLength > 0)
-            edit->setSelection(selectionStart, selectionLength);
-        else
-            edit->setCursorPosition(cursor);
+        else if (selectionLength > 0) edit->setSelection(selectionStart, selectionLength);
+        else edit->setCursorPosition(cursor);
         edit->setModified(modified);
     }
 }

@@ -19,7 +19,7 @@ constexpr qint64 kFontFileLimit = 16 * 1024 * 1024;
 
 constexpr int kTableDirectory = 12;
 constexpr int kTableRecord = 16;
-constexpr int kUnitsPerEm = 18;  // in the head table
+constexpr int kUnitsPerEm = 18;   // in the head table
 constexpr int kFsSelection = 62;  // in the OS/2 table
 constexpr int kWinAscent = 74;
 constexpr int kWinDescent = 76;

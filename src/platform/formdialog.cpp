@@ -32,8 +32,7 @@ QPointer<LastPress> gLastPress;
 
 }  // namespace
 
-TFormDialog::TFormDialog(QWidget* owner, const QString& name, const QString& caption, QSize client,
-                         CentredAt centred)
+TFormDialog::TFormDialog(QWidget* owner, const QString& name, const QString& caption, QSize client, CentredAt centred)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(name);

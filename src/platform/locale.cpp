@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-
 namespace platform {
 
 Separator::Separator(QObject* parent) : QObject(parent) {

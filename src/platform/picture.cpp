@@ -1,11 +1,11 @@
 #include "platform/picture.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QPixmap>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QResource>
 #include <QtEndian>
 #include <cstring>
@@ -51,8 +51,7 @@ QImage ReadPixels(const QString& path) {
     if (bytes.isEmpty() && reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
         return QImage(pixels, int(w), int(h), qsizetype(w) * 4, format);
     QImage image(int(w), int(h), format);
-    for (quint32 y = 0; y < h; ++y)
-        std::memcpy(image.scanLine(int(y)), pixels + qint64(y) * w * 4, std::size_t(w) * 4);
+    for (quint32 y = 0; y < h; ++y) std::memcpy(image.scanLine(int(y)), pixels + qint64(y) * w * 4, std::size_t(w) * 4);
     return image;
 }
 
@@ -93,8 +92,8 @@ QImage TRxGIFAnimator::imageFor(qreal devicePixelRatio) const {
     if (path_.isEmpty()) return {};
     const int which = devicePixelRatio > 1.0 ? 1 : 0;
     if (images_[which].isNull()) {
-        images_[which] = which ? LoadPicture(WithSuffix(path_, QStringLiteral("@2x"), QStringLiteral(".png")))
-                               : LoadPicture(path_);
+        images_[which] =
+            which ? LoadPicture(WithSuffix(path_, QStringLiteral("@2x"), QStringLiteral(".png"))) : LoadPicture(path_);
         if (which && images_[which].isNull()) return imageFor(1);
         if (which) images_[which].setDevicePixelRatio(2);
     }

@@ -28,7 +28,9 @@ const pages::TwoKeyDecl kEqual = {
     .second = {"ComboBox18", "Не выбрано", "Label87", "Толщина полки, мм."},
     .grid = kEqualAngles,
     .rule = pages::rules::PairOrNoSelection,
-    .refill = {.on = pages::Refill::On::Change, .reset = pages::TextReset("Нет выбора"), .fill = pages::Fill::RowOrNoKey},
+    .refill = {.on = pages::Refill::On::Change,
+               .reset = pages::TextReset("Нет выбора"),
+               .fill = pages::Fill::RowOrNoKey},
     .listChange = pages::ListChange::ClearResult,
     .clear = {pages::TextReset("Не выбрано"), pages::TextReset("Не выбрано")},
 };

@@ -60,8 +60,7 @@ const pages::OneKeyDecl kDecl = {
 void BeamSeriesPage::buildLeading() {
     QStringList items;
     for (const BeamSeries& s : kBeamSeries) items << U(s.item);
-    series_ = new platform::TRadioGroup(QStringLiteral("RadioGroup3"), U("СТО АСЧМ 20-93"), items, this,
-                                        kSeriesGroup);
+    series_ = new platform::TRadioGroup(QStringLiteral("RadioGroup3"), U("СТО АСЧМ 20-93"), items, this, kSeriesGroup);
     series_->onClick = [this] { RadioGroup3Click(); };
 }
 

@@ -9,7 +9,7 @@
 namespace sections {
 
 struct BeamSeries {
-    const char* item;         // the series' item in RadioGroup3
+    const char* item;  // the series' item in RadioGroup3
     const char* statusTitle;
     calc::TMassTable table;
 };

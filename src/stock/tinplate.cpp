@@ -101,8 +101,8 @@ private:
     void Button53Click() {
         const calc::TMassRow* row = calc::RowAt(kTinPlateAreas, calc::Item(first_->itemIndex()));
         if (!row) return area_->write(U(page_.noSelectionText));
-        area_->write(QString::fromStdString(
-            calc::Calculate(quantity_->text().toStdString(), row->perUnit, separator())));
+        area_->write(
+            QString::fromStdString(calc::Calculate(quantity_->text().toStdString(), row->perUnit, separator())));
     }
 
     void Button51Click() {

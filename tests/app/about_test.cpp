@@ -1,5 +1,6 @@
 #include "app/AboutFrm.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,11 +9,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <cmath>
 #include <QTest>
-#include <QApplication>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
@@ -172,7 +172,8 @@ TEST_F(AboutBoxTest, FixedClientAreaAndPlaces) {
 // The box's texts are MS Sans Serif 8 pt, its 13 px strike, where Wine's face is
 // installed; the heading stays in the program's Tahoma.
 TEST_F(AboutBoxTest, TextsAreMsSansSerifEightPoint) {
-    if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/ms_sans_serif.ttf")).isEmpty())
+    if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/ms_sans_serif.ttf"))
+            .isEmpty())
         GTEST_SKIP() << "fonts-wine is not installed";
     for (const char* name : {"Version", "BUHotLink1", "BUScrollText1", "OKButton"}) {
         const QWidget* w = child(name);
@@ -225,8 +226,8 @@ TEST_F(AboutBoxTest, HeadingReadsAsLiveText) {
             if (Luminance(c) < Luminance(darkest)) darkest = c;
             if (Luminance(c) > Luminance(lightest)) lightest = c;
         }
-    EXPECT_GE(Contrast(darkest, face), 7.0) << "letters " << darkest.name().toStdString() << " on "
-                                            << face.name().toStdString();
+    EXPECT_GE(Contrast(darkest, face), 7.0)
+        << "letters " << darkest.name().toStdString() << " on " << face.name().toStdString();
     EXPECT_GT(Luminance(lightest), Luminance(face)) << "the light edge of the emboss";
 }
 
@@ -323,12 +324,14 @@ TEST(Pictures, ShipAtOneAndTwoTimes) {
 // The start page only shows: it holds no flat panel (a tile, a card, a button
 // face) that could be taken for something to click.
 TEST(Pictures, StartPageHasNoPanels) {
-    const QImage image = QImage(QStringLiteral(":/src/app/pictures/startpage.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        QImage(QStringLiteral(":/src/app/pictures/startpage.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
     std::map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    const QRgb paper = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const QRgb paper =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
     constexpr int kBlock = 16;
     int panels = 0;
     for (int y = 0; y + kBlock <= image.height(); y += kBlock / 2)

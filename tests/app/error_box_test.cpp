@@ -124,7 +124,8 @@ TEST_F(ErrorBox, APastedQuantityIsShownWholeAsPlainTextThatCannotTurnTheSentence
         {"right-to-left isolate left open", U(u"\u20671,5"), U(u"\u200E'\u2068\u20671,5\u2069\u2069'")},
         {"stray pop before an override", U(u"\u2069\u202E1"), U(u"\u200E'\u2068\u2068\u2069\u202E1\u2069'")},
         {"Hebrew letters", U(u"\u05E9\u05DC\u05D5\u05DD"), U(u"\u200E'\u2068\u05E9\u05DC\u05D5\u05DD\u2069'")},
-        {"Arabic digits and letters", U(u"\u0661\u066B\u0665\u0645"), U(u"\u200E'\u2068\u0661\u066B\u0665\u0645\u2069'")},
+        {"Arabic digits and letters", U(u"\u0661\u066B\u0665\u0645"),
+         U(u"\u200E'\u2068\u0661\u066B\u0665\u0645\u2069'")},
         {"override on a second line", U(u"1\u2029\u202E2"), U(u"\u200E'\u20681\u2069\u2029\u200E\u2068\u202E2\u2069'")},
         {"Hebrew on a second line", U(u"1\u2029\u05E9"), U(u"\u200E'\u20681\u2069\u2029\u200E\u2068\u05E9\u2069'")},
     };
@@ -168,7 +169,7 @@ QString UnreadableInView(QPlainTextEdit* view) {
     if (QString wide = LinesWithin(*view->document(), view->viewport()->width(), "view"); !wide.isEmpty()) return wide;
     QScrollBar* bar = view->verticalScrollBar();
     const std::pair<int, QTextCursor::MoveOperation> ends[] = {{bar->minimum(), QTextCursor::Start},
-                                                                {bar->maximum(), QTextCursor::End}};
+                                                               {bar->maximum(), QTextCursor::End}};
     for (const auto& [value, end] : ends) {
         bar->setValue(value);
         QTextCursor cursor(view->document());
@@ -275,8 +276,7 @@ TEST_F(ErrorBox, ALongQuantityIsWrappedSoThatTheWholeMessageShows) {
                        }});
         ui->click(r.calculate);
         ASSERT_EQ(ui->boxes().size(), 1u);
-        const QString message =
-            QString::fromStdString(calc::ConvertError(c.pasted.toStdString()).message()) + ".";
+        const QString message = QString::fromStdString(calc::ConvertError(c.pasted.toStdString()).message()) + ".";
         EXPECT_TRUE(text == message) << "the box's text differs from the message";
         EXPECT_TRUE(copied.box == message) << "Ctrl+C copies " << copied.box.size() << " characters";
         // The text shown, and a selection of it, reads a paragraph separator as a line break.

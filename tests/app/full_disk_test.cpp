@@ -44,10 +44,8 @@ protected:
     void TearDown() override {
         if (mounted_) {
             for (const char* name : kVariables) {
-                if (saved_.count(name))
-                    qputenv(name, saved_[name]);
-                else
-                    qunsetenv(name);
+                if (saved_.count(name)) qputenv(name, saved_[name]);
+                else qunsetenv(name);
             }
             ::umount2(QFile::encodeName(disk_).constData(), MNT_DETACH);
         }

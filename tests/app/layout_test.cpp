@@ -9,12 +9,12 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <QApplication>
 #include "app/MainFrm.h"
 #include "app/pagelist.h"
 #include "platform/buttonbar.h"
 #include "platform/controls.h"
 #include "platform/pageframe.h"
-#include <QApplication>
 #include "platform/text.h"
 #include "support/fixture.h"
 
@@ -71,8 +71,8 @@ void CheckNothingCutOrOverlapping(QWidget* page, const std::string& where) {
         if (qobject_cast<QComboBox*>(parent) || qobject_cast<QLineEdit*>(w->parentWidget())) continue;
         SCOPED_TRACE(where + " " + w->objectName().toStdString());
         EXPECT_TRUE(parent->rect().contains(w->geometry()))
-            << "outside its parent: " << w->geometry().x() << "," << w->geometry().y() << " "
-            << w->geometry().width() << "x" << w->geometry().height();
+            << "outside its parent: " << w->geometry().x() << "," << w->geometry().y() << " " << w->geometry().width()
+            << "x" << w->geometry().height();
         EXPECT_GE(w->width(), NeededWidth(w)) << "text cut";
         if (auto* group = qobject_cast<QGroupBox*>(w)) {
             EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()) + 16) << "title cut";
@@ -93,7 +93,8 @@ void CheckNothingCutOrOverlapping(QWidget* page, const std::string& where) {
                 QWidget* b = siblings[j];
                 for (auto [w, frame] : {std::pair{a, b}, std::pair{b, a}})
                     if (qobject_cast<QGroupBox*>(frame)) {
-                        const QRect line = QRect(frame->x(), frame->y() + kFrameLine, frame->width(), 2) & w->geometry();
+                        const QRect line =
+                            QRect(frame->x(), frame->y() + kFrameLine, frame->width(), 2) & w->geometry();
                         EXPECT_FALSE(!line.isEmpty() && Inks(w, line.translated(-w->pos())))
                             << where << ": " << w->objectName().toStdString() << " crosses the top line of "
                             << frame->objectName().toStdString();
@@ -142,8 +143,8 @@ TEST_F(PageLayout, EveryCategoryShowsAllOfItsLinksWhenOpened) {
             const QRect item = list->itemRect(i);
             EXPECT_TRUE(list->rect().contains(item)) << "below the fold: " << item.bottom() << " of " << list->height();
             const QRect text = list->textRect(i);
-            const QRect needs = fm.boundingRect(QRect(0, 0, text.width(), 10000),
-                                                Qt::AlignHCenter | Qt::TextWordWrap, caption);
+            const QRect needs =
+                fm.boundingRect(QRect(0, 0, text.width(), 10000), Qt::AlignHCenter | Qt::TextWordWrap, caption);
             EXPECT_GE(text.height(), needs.height()) << "text cut";
             EXPECT_LE(needs.width(), text.width());
             if (i > 0) {

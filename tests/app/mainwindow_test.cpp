@@ -28,13 +28,13 @@
 #include "app/pagelist.h"
 #include "app/startup.h"
 #include "pipes/seamless/Error.h"
-#include "sections/rails.h"
 #include "platform/buttonbar.h"
 #include "platform/desktop.h"
 #include "platform/pageframe.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
 #include "platform/text.h"
+#include "sections/rails.h"
 #include "support/events.h"
 #include "support/fixture.h"
 #include "support/page_roles.h"
@@ -370,10 +370,8 @@ TEST_F(MainWindow, TheToleranceDialogShowsItsFocusWhenAKeyOpensIt) {
                            const QImage look = control->grab().toImage();
                            const auto [marked, unmarked] = MarkedAndUnmarkedLook(control);
                            ASSERT_NE(marked, unmarked);
-                           if (o.key == Qt::Key_unknown)
-                               EXPECT_EQ(look, unmarked) << "no focus mark";
-                           else
-                               EXPECT_EQ(look, marked) << "the focus mark is drawn";
+                           if (o.key == Qt::Key_unknown) EXPECT_EQ(look, unmarked) << "no focus mark";
+                           else EXPECT_EQ(look, marked) << "the focus mark is drawn";
                            // The next openings find the focus on the button.
                            Form1->Button1->setFocus(Qt::OtherFocusReason);
                        }});
@@ -446,8 +444,9 @@ TEST_F(MainWindow, EveryLinkLeadsToItsPage) {
         QWidget* page = form->page(U(link.page));
         ASSERT_NE(page, nullptr) << link.page;
         const auto& items = categories.at(link.category - 1)->list()->items();
-        const auto item = std::find_if(items.begin(), items.end(),
-                                       [&](const platform::TabcButtonListItem& i) { return i.caption == U(link.caption); });
+        const auto item = std::find_if(items.begin(), items.end(), [&](const platform::TabcButtonListItem& i) {
+            return i.caption == U(link.caption);
+        });
         ASSERT_NE(item, items.end());
         EXPECT_EQ(form->abcButtonBar1->madeLinkPage(*item), page);
         EXPECT_TRUE(reached.insert(page).second) << "reached twice";
@@ -563,7 +562,8 @@ TEST_F(MainWindow, MenuItemsInOrder) {
     for (QAction* a : form->MainMenu1->actions()) top << a->objectName() + "=" + a->text();
     EXPECT_EQ(top, (QStringList{U("N15=Действия"), "N2=?"}));
     QStringList items;
-    for (QAction* a : form->N15->menu()->actions()) items << a->objectName() + (a->isSeparator() ? "" : "=" + a->text());
+    for (QAction* a : form->N15->menu()->actions())
+        items << a->objectName() + (a->isSeparator() ? "" : "=" + a->text());
     EXPECT_EQ(items, (QStringList{U("N1=Ярлык на рабочий стол"), U("N4=Ярлык в стартовое меню"),
                                   U("N5=Установить приоритет"), U("N7=Снять приоритет"), "N3", U("N16=Выход")}));
     ASSERT_EQ(form->N2->menu()->actions().size(), 1);
@@ -673,7 +673,8 @@ TEST_F(Shortcuts, AProgramFolderThatIsNotUtf8IsReported) {
             EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
             EXPECT_EQ(seen[0].title, "ferroves");
             EXPECT_TRUE(seen[0].text.startsWith("Cannot write the shortcut ")) << seen[0].text.toStdString();
-            EXPECT_TRUE(seen[0].text.contains(U("the program path \u200E'\u2068") + program)) << seen[0].text.toStdString();
+            EXPECT_TRUE(seen[0].text.contains(U("the program path \u200E'\u2068") + program))
+                << seen[0].text.toStdString();
             EXPECT_TRUE(seen[0].text.endsWith(" cannot be written in a desktop entry, which holds UTF-8 only."));
         }
         EXPECT_FALSE(QFile::exists(apps + U("/Ферровес.desktop")));

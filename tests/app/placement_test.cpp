@@ -31,7 +31,8 @@ void ExpectTopLeftInside(const Placement& p, const char* name) {
 // the main window stays where the user moved it when always-on-top is turned on
 // and off.
 void ExpectMovesKept(const std::map<QString, Placement>& placed) {
-    for (const char* name : {"tolerance", "tolerance-moved", "tolerance-again", "main-moved", "main-on-top", "main-off-top"})
+    for (const char* name :
+         {"tolerance", "tolerance-moved", "tolerance-again", "main-moved", "main-on-top", "main-off-top"})
         ASSERT_EQ(placed.count(name), 1u) << name << " was not reported";
     ExpectCentred(placed.at("tolerance"), "the tolerance dialog at its first opening");
     const QPoint moved = placed.at("tolerance-moved").frame.topLeft();
@@ -53,11 +54,11 @@ TEST(WindowPlacement, CentredFrameKeepsTheTopLeftInTheArea) {
         QSize frame;
         QPoint at;
     } cases[] = {
-        {{400, 300}, {300, 180}},   // fits: centred
-        {{400, 700}, {300, 30}},    // too tall: at the top
-        {{1200, 300}, {0, 180}},    // too wide: at the left
-        {{1200, 700}, {0, 30}},     // neither fits
-        {{1000, 600}, {0, 30}},     // exactly the area
+        {{400, 300}, {300, 180}},  // fits: centred
+        {{400, 700}, {300, 30}},   // too tall: at the top
+        {{1200, 300}, {0, 180}},   // too wide: at the left
+        {{1200, 700}, {0, 30}},    // neither fits
+        {{1000, 600}, {0, 30}},    // exactly the area
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::CentredFrameAt(area, c.frame), c.at) << c.frame.width() << "x" << c.frame.height();
@@ -71,10 +72,10 @@ TEST(WindowPlacement, CentredOnAnOwnerStaysInTheArea) {
         QSize frame;
         QPoint at;
     } cases[] = {
-        {{100, 100, 500, 400}, {200, 100}, {250, 250}},   // within: centred on the owner
-        {{-300, 100, 500, 400}, {200, 100}, {0, 250}},    // owner off the left edge
-        {{800, 500, 500, 400}, {200, 100}, {800, 530}},   // owner off the right and bottom
-        {{100, 100, 500, 400}, {1200, 700}, {0, 30}},     // larger than the area
+        {{100, 100, 500, 400}, {200, 100}, {250, 250}},  // within: centred on the owner
+        {{-300, 100, 500, 400}, {200, 100}, {0, 250}},   // owner off the left edge
+        {{800, 500, 500, 400}, {200, 100}, {800, 530}},  // owner off the right and bottom
+        {{100, 100, 500, 400}, {1200, 700}, {0, 30}},    // larger than the area
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::CentredFrameAt(area, c.frame, c.owner), c.at) << c.owner.x() << "," << c.owner.y();
@@ -114,9 +115,10 @@ protected:
             "sleep 0.05; done; sleep 0.5; exec \"$@\"");
         // Tests running side by side each look for a free display from a place of their own.
         const QString from = QString::number(100 + QCoreApplication::applicationPid() % 800);
-        return test::RunWindowReport(environment, {"xvfb-run", "-a", "-n", from, "-s",
-                                                   QStringLiteral("-screen 0 %1").arg(screen), "sh", "-c", script, "sh"},
-                                     scenario);
+        return test::RunWindowReport(
+            environment,
+            {"xvfb-run", "-a", "-n", from, "-s", QStringLiteral("-screen 0 %1").arg(screen), "sh", "-c", script, "sh"},
+            scenario);
     }
 };
 

@@ -57,8 +57,7 @@ TEST(Errors, QuotedIsolatesTextThatCouldTurnTheSentence) {
 }
 
 TEST(Errors, ParseQuantityReportsTheTypedTextWithItsBlanks) {
-    const std::string texts[] = {" 1 000 ", "  12a", "1,5 x ", " ", std::string("1\0002", 3),
-                                 std::string("\0", 1)};
+    const std::string texts[] = {" 1 000 ", "  12a", "1,5 x ", " ", std::string("1\0002", 3), std::string("\0", 1)};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         try {

@@ -91,7 +91,6 @@ TEST(FormatResult, NonAsciiSeparator) {
     EXPECT_EQ(calc::FormatResult(1.5e-10L, U'\U0001F4A9'), "1\U0001F4A95E-10");
 }
 
-
 TEST(FormatResult, NotANumberNorInfinityNeverThrows) {
     EXPECT_EQ(calc::FormatResult(std::numeric_limits<long double>::infinity(), U','), "INF");
     EXPECT_EQ(calc::FormatResult(-std::numeric_limits<long double>::infinity(), U','), "-INF");

@@ -216,9 +216,24 @@ long double FromBits(std::uint64_t mantissa, std::uint16_t exponentField) {
 
 TEST(Model, HalfwayPointsRoundToNearestEven) {
     const long double fixed[] = {
-        0.0L, LDBL_TRUE_MIN, 2 * LDBL_TRUE_MIN, LDBL_MIN - LDBL_TRUE_MIN, LDBL_MIN, 1.0L, 1.5L, 8.42L,
-        0.1L, 1e15L, 18446744073709551615.0L, 18446744073709551616.0L, 1e27L, 1e-27L, LDBL_MAX,
-        std::nextafter(LDBL_MAX, 0.0L), 1e4000L, 1e-4000L,
+        0.0L,
+        LDBL_TRUE_MIN,
+        2 * LDBL_TRUE_MIN,
+        LDBL_MIN - LDBL_TRUE_MIN,
+        LDBL_MIN,
+        1.0L,
+        1.5L,
+        8.42L,
+        0.1L,
+        1e15L,
+        18446744073709551615.0L,
+        18446744073709551616.0L,
+        1e27L,
+        1e-27L,
+        LDBL_MAX,
+        std::nextafter(LDBL_MAX, 0.0L),
+        1e4000L,
+        1e-4000L,
     };
     for (long double x : fixed) CheckHalfway(x);
     std::mt19937_64 random(4);
@@ -236,9 +251,7 @@ TEST(Model, HalfwayPointsRoundToNearestEven) {
 // ---------------------------------------------------------------------------
 // Writing.
 
-void ExpectFormatAgrees(long double x) {
-    ASSERT_EQ(calc::FormatResult(x, U','), ref::Format(x, U',')) << Show(x);
-}
+void ExpectFormatAgrees(long double x) { ASSERT_EQ(calc::FormatResult(x, U','), ref::Format(x, U',')) << Show(x); }
 
 TEST(Model, RandomValuesFormatAlike) {
     std::mt19937_64 random(5);

@@ -156,20 +156,20 @@ TEST(ParseQuantity, NonAsciiSeparator) {
     EXPECT_TRUE(Same(calc::ParseQuantity("1\U0001F4A925", U'\U0001F4A9'), 1.25L));
 }
 
-
 TEST(ParseQuantity, HugeMantissas) {
     // 10 000 digits, and more than the digits kept for the conversion.
     const std::string ones(10000, '1');
     EXPECT_TRUE(Same(calc::ParseQuantity("0," + ones, U','), 0.111111111111111111111111111L));
     EXPECT_TRUE(Same(calc::ParseQuantity("1," + ones, U','), 1.11111111111111111111111111L));
     EXPECT_THROW(calc::ParseQuantity(ones + "E-4999", U','), calc::ConvertError);  // 1.1 * 10^5000
-    EXPECT_TRUE(Same(calc::ParseQuantity("0," + std::string(4940, '0') + ones, U','), 1.111111111111111111111111e-4941L));
+    EXPECT_TRUE(
+        Same(calc::ParseQuantity("0," + std::string(4940, '0') + ones, U','), 1.111111111111111111111111e-4941L));
     const std::string zeros(30000, '0');
     EXPECT_THROW(calc::ParseQuantity("1" + zeros + "," + zeros, U','), calc::ConvertError);  // 10^30000
     EXPECT_TRUE(Same(calc::ParseQuantity(zeros + "1," + zeros, U','), 1.0L));
-    EXPECT_TRUE(Same(calc::ParseQuantity("-0," + zeros + "1E4999", U','), -0.0L));  // -10^-25001
+    EXPECT_TRUE(Same(calc::ParseQuantity("-0," + zeros + "1E4999", U','), -0.0L));         // -10^-25001
     EXPECT_THROW(calc::ParseQuantity("1" + zeros + "E-30000", U','), calc::ConvertError);  // "0" left over
-    EXPECT_THROW(calc::ParseQuantity("1" + zeros + "E-4999", U','), calc::ConvertError);  // 10^25001
+    EXPECT_THROW(calc::ParseQuantity("1" + zeros + "E-4999", U','), calc::ConvertError);   // 10^25001
     EXPECT_TRUE(Same(calc::ParseQuantity("," + zeros + "E-1", U','), 0.0L));
     EXPECT_TRUE(Same(calc::ParseQuantity("2," + zeros + "1", U','), 2.0L));
     // 1 + 2^-64 is halfway between 1 and the next value up; anything above it, however far down

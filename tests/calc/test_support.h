@@ -24,9 +24,7 @@ inline std::string SwapSeparators(std::string_view text) {
 }
 
 // Bit for bit the same value, the sign of a zero included.
-inline bool Same(long double a, long double b) {
-    return a == b && std::signbit(a) == std::signbit(b);
-}
+inline bool Same(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
 inline std::string Show(long double x) {
     char buffer[64];

@@ -17,6 +17,8 @@
 #include "pages/calcpage.h"
 #include "pipes/pipes.h"
 #include "pipes/seamless/seamless.h"
+#include "platform/controls.h"
+#include "platform/text.h"
 #include "sections/angles.h"
 #include "sections/beam_series.h"
 #include "sections/beams.h"
@@ -33,12 +35,10 @@
 #include "stock/strip.h"
 #include "stock/tape.h"
 #include "stock/tinplate.h"
-#include "platform/controls.h"
-#include "platform/text.h"
 #include "support/fixture.h"
+#include "support/modal_guard.h"
 #include "support/page_roles.h"
 #include "support/page_script.h"
-#include "support/modal_guard.h"
 #include "support/snapshot.h"
 
 namespace {
@@ -64,12 +64,12 @@ constexpr NoChoice kNotChosen{"Не выбрано"};
 constexpr NoChoice kRaises{nullptr, false, true};
 
 struct PageRow {
-    const char* id;    // the case's name in test listings
+    const char* id;  // the case's name in test listings
     const pages::PageDescription* page;
     Variant variant = {};
     int overflowMode = 0;  // the mode whose constant of the last row is above one
     NoChoice nothingSelected = {};
-    NoChoice itemZero = {};  // the first list's item 0 picked
+    NoChoice itemZero = {};        // the first list's item 0 picked
     NoChoice secondItemZero = {};  // a first key with the dependent list's item 0, on a two-key page
 };
 void PrintTo(const PageRow& r, std::ostream* os) { *os << r.id; }
@@ -91,7 +91,8 @@ const PageRow kPages[] = {
     {"SpiralSeamPipes", &pipes::kSpiralSeamPipePage, {}, 0, kKeeps, kWarns},
     {"StraightSeamPipes", &pipes::kStraightSeamPipePage, {}, 0, kKeeps, kWarns},
     {"CastIronPipes", &pipes::kCastIronPipePage, {}, 0, kKeeps, kKeeps},
-    {"CastIronSewerPipes", &pipes::kCastIronPipePage, {"RadioGroup37", 1}, 0, kKeeps, kKeeps},  // the page's own control
+    {"CastIronSewerPipes", &pipes::kCastIronPipePage, {"RadioGroup37", 1}, 0, kKeeps, kKeeps},  // the page's own
+                                                                                                // control
     {"EqualAngles", &sections::kEqualAnglePage, {}, 0, kKeeps},
     {"UnequalAngles", &sections::kUnequalAnglePage, {}, 0, kKeeps, kKeeps, kNotChosen},
     {"BentAngles", &sections::kBentAnglePage, {}, 0, kKeeps, kKeeps, kNotChosen},
@@ -219,10 +220,8 @@ TEST_P(EveryTwoKeyPage, BadQuantityRaisesOnlyForAPair) {
     for (const char* bad : {"abc", "1.5", ""}) expectConversionError(bad);
     ui->pick(p.second, 0);
     SCOPED_TRACE("the dependent list's item 0");
-    if (GetParam().secondItemZero.raises)
-        expectConversionError("abc");
-    else
-        expectNoChoice(GetParam().secondItemZero);
+    if (GetParam().secondItemZero.raises) expectConversionError("abc");
+    else expectNoChoice(GetParam().secondItemZero);
 }
 
 // A page that declares its tab order is reached by Tab in that order.
@@ -242,10 +241,9 @@ std::vector<PageRow> RowsWhere(bool (*wanted)(const pages::PageDescription&), bo
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(kPages), RowName);
-INSTANTIATE_TEST_SUITE_P(Pages, EveryTwoKeyPage,
-                         ::testing::ValuesIn(RowsWhere([](const pages::PageDescription& d) { return d.second != nullptr; },
-                                                       true)),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EveryTwoKeyPage,
+    ::testing::ValuesIn(RowsWhere([](const pages::PageDescription& d) { return d.second != nullptr; }, true)), RowName);
 INSTANTIATE_TEST_SUITE_P(
     Pages, EveryPageWithATabOrder,
     ::testing::ValuesIn(RowsWhere([](const pages::PageDescription& d) { return !d.decl->tabOrder.empty(); }, false)),
@@ -254,8 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A page added to the program's list gets its row here.
 TEST(EveryPageTable, HoldsEveryCalculatorPage) {
     for (const app::PageLink& link : app::kPageLinks) {
-        if (!link.description || link.page == std::string_view(app::kStartPage))
-            continue;
+        if (!link.description || link.page == std::string_view(app::kStartPage)) continue;
         bool found = false;
         for (const PageRow& row : kPages) found = found || row.page == link.description;
         EXPECT_TRUE(found) << link.page << " " << link.caption;

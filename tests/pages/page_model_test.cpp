@@ -12,9 +12,9 @@
 
 #include "calc/quantity.h"
 #include "pages/calcpage.h"
+#include "platform/locale.h"
 #include "platform/text.h"
 #include "support/driver.h"
-#include "platform/locale.h"
 
 namespace {
 
@@ -265,12 +265,9 @@ TEST_F(TwoKeyModel, CalculateDoesWhatTheRuleAnswers) {
         int index;
         const char* result;
     } cases[] = {
-        {"a2", Outcome::Compute, 2, "15"},
-        {"a2", Outcome::NoSelection, 2, "none"},
-        {"a2", Outcome::Nothing, 2, "old"},
-        {"Нет выбора", Outcome::Compute, 0, "old"},
-        {nullptr, Outcome::Compute, -1, "old"},
-        {nullptr, Outcome::NoSelection, -1, "none"},
+        {"a2", Outcome::Compute, 2, "15"},      {"a2", Outcome::NoSelection, 2, "none"},
+        {"a2", Outcome::Nothing, 2, "old"},     {"Нет выбора", Outcome::Compute, 0, "old"},
+        {nullptr, Outcome::Compute, -1, "old"}, {nullptr, Outcome::NoSelection, -1, "none"},
     };
     ui->pick("List1", U("A"));
     for (const auto& c : cases) {
@@ -454,7 +451,8 @@ struct Seen {
 
 class OwnHandlerPage : public pages::TwoKeyPage {
 public:
-    OwnHandlerPage(const pages::TwoKeyDecl& decl, pages::Shell shell, Seen& seen) : TwoKeyPage(decl, shell), seen_(seen) {}
+    OwnHandlerPage(const pages::TwoKeyDecl& decl, pages::Shell shell, Seen& seen)
+        : TwoKeyPage(decl, shell), seen_(seen) {}
 
 protected:
     void ListHandler() override {
@@ -568,8 +566,8 @@ TEST(PageHandlers, AReplacedHandlerFailsTheBuild) {
         const char* event;
         bool twoKeysOnly;
     } cases[] = {
-        {Replaced::ListChange, "List1", "change", false},   {Replaced::ListClick, "List1", "click", false},
-        {Replaced::SecondChange, "List2", "change", true},  {Replaced::SecondClick, "List2", "click", true},
+        {Replaced::ListChange, "List1", "change", false},    {Replaced::ListClick, "List1", "click", false},
+        {Replaced::SecondChange, "List2", "change", true},   {Replaced::SecondClick, "List2", "click", true},
         {Replaced::Calculate, "Calculate1", "click", false}, {Replaced::Clear, "Clear1", "click", false},
         {Replaced::Mode, "Mode1", "click", false},
     };

@@ -76,14 +76,14 @@ TEST_F(PageScript, CastIronKindSwitch) {
 // in between to do it.
 TEST_F(PageScript, CastIronReadOutResetsOnAKindSwitch) {
     run(kCastIronPipePage, {{{Pick(B, "65")}, {Text(OD, "81.0")}},
-                     {{Choose(Kind, "1")}, {Visible(OD, false), Text(OD, "81.0")}},
-                     {{Choose(Kind, "0")}, {Visible(OD, true), Text(OD, "0.0")}}});
+                            {{Choose(Kind, "1")}, {Visible(OD, false), Text(OD, "81.0")}},
+                            {{Choose(Kind, "0")}, {Visible(OD, true), Text(OD, "0.0")}}});
 }
 
 // Clear with the wall list still empty selects nothing in it.
 TEST_F(PageScript, CastIronClearBeforeAnyBore) {
     run(kCastIronPipePage, {{{Click(Clear)}, {Index(B, "0"), Index(W, "-1"), Text(W, "Не выбрано"), Count(W, "0")}},
-                     {{Type(R, "old"), Click(Calc)}, {Text(R, "old")}}});
+                            {{Type(R, "old"), Click(Calc)}, {Text(R, "old")}}});
 }
 
 }  // namespace

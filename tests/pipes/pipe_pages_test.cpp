@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/MainFrm.h"
-#include "support/page_script.h"
 #include "pipes/pipe_tables.h"
 #include "pipes/pipes.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "support/every_row.h"
 #include "support/modal_guard.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ using platform::U;
 // ---- Status titles
 
 const pages::PageDescription* const kPipePages[] = {
-    &pipes::kWaterGasPipePage,      &pipes::kSpiralSeamPipePage,    &pipes::kStraightSeamPipePage,
-    &pipes::kCastIronPipePage,      &pipes::kSquareProfilePipePage, &pipes::kRectangularProfilePipePage,
+    &pipes::kWaterGasPipePage, &pipes::kSpiralSeamPipePage,    &pipes::kStraightSeamPipePage,
+    &pipes::kCastIronPipePage, &pipes::kSquareProfilePipePage, &pipes::kRectangularProfilePipePage,
 };
 
 // The cast-iron page's kind group, which switches its table and its title.
@@ -40,8 +40,7 @@ TEST_F(PipeLinks, EachPageShownEmptiesTheStatusLineAndItsSurfaceWritesItsTitle) 
         ui->hover(ui->find(r.page), {2, 2});
         if (r.statusTitle.isEmpty())  // the cast-iron title follows the kind
             EXPECT_FALSE(ui->statusText().isEmpty());
-        else
-            EXPECT_EQ(ui->statusText(), r.statusTitle);
+        else EXPECT_EQ(ui->statusText(), r.statusTitle);
     }
 }
 
@@ -96,53 +95,32 @@ protected:
 
 TEST_F(PipeResults, OnePairTimesTheQuantity) {
     const ResultCase cases[] = {
-        {kWaterGas, -1, "6", "1.8", 0, "1", "0,37"},
-        {kWaterGas, -1, "6", "1.8", 1, "1", "2,7027"},
-        {kWaterGas, -1, "32", "3.2", 1, "1", "0,33003"},
-        {kWaterGas, -1, "90", "3.5", 1, "1", "0,11848"},
-        {kWaterGas, -1, "10", "2.35", 0, "1", "1,1"},
-        {kWaterGas, -1, "10", "2.8", 0, "1", "0,98"},
-        {kWaterGas, -1, "15", "2.35", 0, "1", "1,42"},
-        {kWaterGas, -1, "15", "2.5", 0, "1", "1,16"},
-        {kWaterGas, -1, "150", "5.5", 0, "-2", "-43,26"},
-        {kSpiral, -1, "159", "3.5", 0, "1", "13,62"},
-        {kSpiral, -1, "2520", "25.0", 1, "1000", "0,64"},
-        {kSpiral, -1, "820", "11.0", 0, "1", "222,7"},
-        {kSpiral, -1, "820", "11.0", 1, "1", "0,00449"},
-        {kSpiral, -1, "2220", "17.0", 0, "1", "937,4"},
-        {kSpiral, -1, "2220", "17.0", 1, "1", "0,00107"},
-        {kSpiral, -1, "159", "4.0", 0, "-1", "-15,52"},
-        {kStraight, -1, "51", "3.0", 0, "1", "3,55"},
-        {kStraight, -1, "51", "3.0", 1, "1", "0,28169"},
-        {kStraight, -1, "1420", "20.0", 0, "2", "1380,4"},
-        {kStraight, -1, "273", "6.5", 0, "1", "39,49"},
-        {kStraight, -1, "273", "6.5", 1, "1", "0,02532"},
-        {kStraight, -1, "60", "10.0", 0, "1", "12,33"},
-        {kStraight, -1, "1020", "20.0", 0, "0", "0"},
-        {kCastIron, 0, "65", "7.4", 0, "1", "39,7"},
-        {kCastIron, 0, "400", "13.8", 1, "1000", "1,81"},
-        {kCastIron, 1, "100.0", "4.5", 0, "2", "25"},
-        {kCastIron, 1, "100.0", "4.5", 1, "1", "0,08"},
-        {kCastIron, 2, "150.0", "9.2", 1, "1", "0,02611"},
-        {kCastIron, 0, "400.0", "13.8", 0, "1,5", "828,9"},
-        {kSquare, -1, "10", "1.0", 0, "2", "0,538"},
-        {kSquare, -1, "50", "4.0", 1, "2,5", "449,75"},
-        {kSquare, -1, "25", "1.0", 1, "1", "1351,4"},
-        {kSquare, -1, "180", "14.0", 0, "1", "70,33"},
-        {kSquare, -1, "180", "14.0", 1, "1", "14,2"},
-        {kRectangular, -1, "(42)/20", "2", 0, "1", "1,77"},
-        {kRectangular, -1, "70/30", "6", 0, "1", "7,8"},
-        {kRectangular, -1, "70/30", "6", 1, "1", "128,2"},
-        {kRectangular, -1, "40/30", "4", 1, "1", "271,7"},
-        {kRectangular, -1, "50/30", "4", 1, "1", "232,5"},
-        {kRectangular, -1, "15/10", "1", 0, "1", "0,348"},
-        {kRectangular, -1, "180/150", "12", 0, "1", "57,65"},
-        {kRectangular, -1, "15/10", "1.5", 0, "1", "0,488"},
+        {kWaterGas, -1, "6", "1.8", 0, "1", "0,37"},          {kWaterGas, -1, "6", "1.8", 1, "1", "2,7027"},
+        {kWaterGas, -1, "32", "3.2", 1, "1", "0,33003"},      {kWaterGas, -1, "90", "3.5", 1, "1", "0,11848"},
+        {kWaterGas, -1, "10", "2.35", 0, "1", "1,1"},         {kWaterGas, -1, "10", "2.8", 0, "1", "0,98"},
+        {kWaterGas, -1, "15", "2.35", 0, "1", "1,42"},        {kWaterGas, -1, "15", "2.5", 0, "1", "1,16"},
+        {kWaterGas, -1, "150", "5.5", 0, "-2", "-43,26"},     {kSpiral, -1, "159", "3.5", 0, "1", "13,62"},
+        {kSpiral, -1, "2520", "25.0", 1, "1000", "0,64"},     {kSpiral, -1, "820", "11.0", 0, "1", "222,7"},
+        {kSpiral, -1, "820", "11.0", 1, "1", "0,00449"},      {kSpiral, -1, "2220", "17.0", 0, "1", "937,4"},
+        {kSpiral, -1, "2220", "17.0", 1, "1", "0,00107"},     {kSpiral, -1, "159", "4.0", 0, "-1", "-15,52"},
+        {kStraight, -1, "51", "3.0", 0, "1", "3,55"},         {kStraight, -1, "51", "3.0", 1, "1", "0,28169"},
+        {kStraight, -1, "1420", "20.0", 0, "2", "1380,4"},    {kStraight, -1, "273", "6.5", 0, "1", "39,49"},
+        {kStraight, -1, "273", "6.5", 1, "1", "0,02532"},     {kStraight, -1, "60", "10.0", 0, "1", "12,33"},
+        {kStraight, -1, "1020", "20.0", 0, "0", "0"},         {kCastIron, 0, "65", "7.4", 0, "1", "39,7"},
+        {kCastIron, 0, "400", "13.8", 1, "1000", "1,81"},     {kCastIron, 1, "100.0", "4.5", 0, "2", "25"},
+        {kCastIron, 1, "100.0", "4.5", 1, "1", "0,08"},       {kCastIron, 2, "150.0", "9.2", 1, "1", "0,02611"},
+        {kCastIron, 0, "400.0", "13.8", 0, "1,5", "828,9"},   {kSquare, -1, "10", "1.0", 0, "2", "0,538"},
+        {kSquare, -1, "50", "4.0", 1, "2,5", "449,75"},       {kSquare, -1, "25", "1.0", 1, "1", "1351,4"},
+        {kSquare, -1, "180", "14.0", 0, "1", "70,33"},        {kSquare, -1, "180", "14.0", 1, "1", "14,2"},
+        {kRectangular, -1, "(42)/20", "2", 0, "1", "1,77"},   {kRectangular, -1, "70/30", "6", 0, "1", "7,8"},
+        {kRectangular, -1, "70/30", "6", 1, "1", "128,2"},    {kRectangular, -1, "40/30", "4", 1, "1", "271,7"},
+        {kRectangular, -1, "50/30", "4", 1, "1", "232,5"},    {kRectangular, -1, "15/10", "1", 0, "1", "0,348"},
+        {kRectangular, -1, "180/150", "12", 0, "1", "57,65"}, {kRectangular, -1, "15/10", "1.5", 0, "1", "0,488"},
         {kRectangular, -1, "15/10", "1.5", 1, "1", "2049,2"},
     };
     for (const ResultCase& c : cases) {
-        SCOPED_TRACE(std::string(c.page->decl->name) + " " + c.first + " x " + c.second + " mode " + std::to_string(c.mode) +
-                     " quantity " + c.quantity);
+        SCOPED_TRACE(std::string(c.page->decl->name) + " " + c.first + " x " + c.second + " mode " +
+                     std::to_string(c.mode) + " quantity " + c.quantity);
         const test::PageRoles p = choosePair(c);
         ui->click(p.calculate);
         EXPECT_EQ(ui->text(p.result), U(c.expected));
@@ -180,18 +158,16 @@ TEST_F(PipeResults, ChoicesShortOfAPairNeverReadTheQuantity) {
         const char* first;
         const char* wall;
     } pages[] = {
-        {kWaterGas, "25", "3.2"}, {kSpiral, "426", "7.0"}, {kStraight, "95", "4.5"},
-        {kCastIron, "250", "11.0"}, {kSquare, "40", "3.5"}, {kRectangular, "90/60", "5"},
+        {kWaterGas, "25", "3.2"},   {kSpiral, "426", "7.0"}, {kStraight, "95", "4.5"},
+        {kCastIron, "250", "11.0"}, {kSquare, "40", "3.5"},  {kRectangular, "90/60", "5"},
     };
     const struct {
         bool firstTyped;  // the first list left with nothing selected
         Wall wall;
         const char* result;  // "old": nothing written
     } cases[] = {
-        {false, NoneSelected, "old"},
-        {false, NoSelectionItem, "Нет выбора"},
-        {true, NoneSelected, "old"},
-        {true, NoSelectionItem, "old"},
+        {false, NoneSelected, "old"}, {false, NoSelectionItem, "Нет выбора"},
+        {true, NoneSelected, "old"},  {true, NoSelectionItem, "old"},
         {true, Chosen, "old"},
     };
     for (const auto& p : pages) {
@@ -238,7 +214,8 @@ TEST_F(EveryRow, PipePages) {
 TEST_F(EveryRow, EveryCastIronKind) {
     const test::PageRoles c = open(*kCastIron);
     auto* kinds = get<platform::TRadioGroup>(kKinds);
-    const calc::TMassGrid grids[] = {pipes::kCastIronSocketPipes, pipes::kCastIronSewerPipes, pipes::kCastIronFlangedPipes};
+    const calc::TMassGrid grids[] = {pipes::kCastIronSocketPipes, pipes::kCastIronSewerPipes,
+                                     pipes::kCastIronFlangedPipes};
     // Kind 0 first on the list the window starts with, then on the one its switch builds.
     for (int k : {0, 1, 2, 0}) {
         if (kinds->itemIndex() != k) kinds->item(k)->click();

@@ -85,36 +85,53 @@ struct GridShape {
 };
 
 const GridShape kShapes[] = {
-    {"water-gas", pipes::kWaterGasPipes,
+    {"water-gas",
+     pipes::kWaterGasPipes,
      {"6", "8", "10", "15", "20", "25", "32", "40", "50", "65", "80", "90", "100", "125", "150"},
-     {3, 3, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 47, R"(\d\.\d\d?)"},
-    {"spiral seam", pipes::kSpiralSeamPipes,
-     {"159", "219", "273", "325", "377", "426", "480", "530", "630", "720", "820", "920", "1020", "1220", "1420",
-      "1620", "1720", "1820", "2020", "2220", "2520"},
-     {2, 2, 2, 3, 3, 5, 5, 6, 6, 8, 8, 5, 7, 6, 14, 9, 9, 10, 11, 11, 11}, 143, R"(\d+\.\d)"},
-    {"straight seam", pipes::kStraightSeamPipes,
-     {"51", "57", "60", "76", "89", "95", "108", "114", "127", "133", "159", "219", "273", "325", "426", "530", "630",
-      "720", "820", "920", "1020", "1220", "1420"},
-     {11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 9, 8}, 248, R"(\d+\.\d)"},
-    {"cast iron, socket", pipes::kCastIronSocketPipes,
-     {"65.0", "100.0", "150.0", "200.0", "250.0", "300.0", "400.0"}, {1, 1, 1, 1, 1, 1, 1}, 7, R"(\d+\.\d)"},
+     {3, 3, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+     47,
+     R"(\d\.\d\d?)"},
+    {"spiral seam",
+     pipes::kSpiralSeamPipes,
+     {"159", "219",  "273",  "325",  "377",  "426",  "480",  "530",  "630",  "720", "820",
+      "920", "1020", "1220", "1420", "1620", "1720", "1820", "2020", "2220", "2520"},
+     {2, 2, 2, 3, 3, 5, 5, 6, 6, 8, 8, 5, 7, 6, 14, 9, 9, 10, 11, 11, 11},
+     143,
+     R"(\d+\.\d)"},
+    {"straight seam",
+     pipes::kStraightSeamPipes,
+     {"51",  "57",  "60",  "76",  "89",  "95",  "108", "114", "127",  "133",  "159", "219",
+      "273", "325", "426", "530", "630", "720", "820", "920", "1020", "1220", "1420"},
+     {11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 9, 8},
+     248,
+     R"(\d+\.\d)"},
+    {"cast iron, socket",
+     pipes::kCastIronSocketPipes,
+     {"65.0", "100.0", "150.0", "200.0", "250.0", "300.0", "400.0"},
+     {1, 1, 1, 1, 1, 1, 1},
+     7,
+     R"(\d+\.\d)"},
     {"cast iron, sewer", pipes::kCastIronSewerPipes, {"50.0", "100.0", "150.0"}, {1, 1, 1}, 3, R"(\d+\.\d)"},
     {"cast iron, flanged", pipes::kCastIronFlangedPipes, {"100.0", "150.0"}, {1, 1}, 2, R"(\d+\.\d)"},
-    {"square profile", pipes::kSquareProfilePipes,
-     {"10", "15", "20", "25", "30", "35", "40", "42", "45", "50", "60", "70", "80", "90", "100", "110", "120", "140",
-      "150", "180"},
-     {1, 2, 3, 5, 5, 6, 7, 5, 7, 7, 6, 5, 5, 4, 4, 4, 4, 4, 4, 5}, 93, R"(\d+\.\d)"},
+    {"square profile",
+     pipes::kSquareProfilePipes,
+     {"10", "15", "20", "25", "30",  "35",  "40",  "42",  "45",  "50",
+      "60", "70", "80", "90", "100", "110", "120", "140", "150", "180"},
+     {1, 2, 3, 5, 5, 6, 7, 5, 7, 7, 6, 5, 5, 4, 4, 4, 4, 4, 4, 5},
+     93,
+     R"(\d+\.\d)"},
     // Whole millimetres without a decimal part, halves with a point.
-    {"rectangular profile", pipes::kRectangularProfilePipes,
-     {"15/10",  "20/10",  "20/15",  "25/10",   "25/15",  "30/10",   "30/15",   "30/20",   "35/15",
-      "35/20",  "35/25",  "40/15",  "40/20",   "40/25",  "40/30",   "(42)/20", "(42)/30", "45/20",
-      "45/30",  "50/25",  "50/30",  "50/35",   "50/40",  "60/25",   "60/30",   "60/40",   "70/30",
-      "70/40",  "70/50",  "80/40",  "80/50",   "80/60",  "90/40",   "90/60",   "100/40",  "100/50",
-      "100/70", "110/40", "110/50", "110/60",  "120/40", "120/60",  "120/80",  "140/60",  "140/80",
-      "140/120", "150/80", "150/100", "180/80", "180/100", "180/150"},
+    {"rectangular profile",
+     pipes::kRectangularProfilePipes,
+     {"15/10",  "20/10",   "20/15",  "25/10",   "25/15",   "30/10",   "30/15",  "30/20",  "35/15",  "35/20",  "35/25",
+      "40/15",  "40/20",   "40/25",  "40/30",   "(42)/20", "(42)/30", "45/20",  "45/30",  "50/25",  "50/30",  "50/35",
+      "50/40",  "60/25",   "60/30",  "60/40",   "70/30",   "70/40",   "70/50",  "80/40",  "80/50",  "80/60",  "90/40",
+      "90/60",  "100/40",  "100/50", "100/70",  "110/40",  "110/50",  "110/60", "120/40", "120/60", "120/80", "140/60",
+      "140/80", "140/120", "150/80", "150/100", "180/80",  "180/100", "180/150"},
      {3, 3, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4,
       5, 5, 5, 6, 3, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 4, 4},
-     231, R"(\d+(\.5)?)"},
+     231,
+     R"(\d+(\.5)?)"},
 };
 
 double Number(const char* text) { return std::stod(std::string(text)); }
@@ -186,7 +203,9 @@ TEST(PipeTables, ProfilePipeInverseIsMetresPerTonneRoundedToOneDecimal) {
 // ---- The steel mass of a pipe
 
 // kg per metre of a round steel pipe of outer diameter d and wall s, in millimetres.
-long double RoundPipeMass(long double d, long double s) { return std::numbers::pi_v<long double> * (d - s) * s * 7.85L / 1000; }
+long double RoundPipeMass(long double d, long double s) {
+    return std::numbers::pi_v<long double> * (d - s) * s * 7.85L / 1000;
+}
 
 struct RoundCheck {
     const char* name;
@@ -207,18 +226,34 @@ double OuterDiameter(const RoundCheck& c, std::size_t row) {
 TEST(PipeTables, RoundPipesWeighWhatTheirSizeWeighs) {
     const RoundCheck checks[] = {
         // 50 x 4.0 holds what a 4.5 wall weighs; the 2.35 walls weigh 29 percent more than they can.
-        {"water-gas", pipes::kWaterGasPipes, pipes::kWaterGasOuterDiameters, -0.02L, 0.02L,
+        {"water-gas",
+         pipes::kWaterGasPipes,
+         pipes::kWaterGasOuterDiameters,
+         -0.02L,
+         0.02L,
          {{"10", "2.35"}, {"15", "2.35"}, {"50", "4.0"}}},
         // The whole grid runs about 1.5 percent above the formula.
         {"spiral seam", pipes::kSpiralSeamPipes, nullptr, 0.01L, 0.02L, {}},
         // The rule's factor is the formula's to 0.05 percent, and the masses are rounded to
         // hundredths; the 6.5 walls hold what a 6.0 wall weighs.
-        {"straight seam", pipes::kStraightSeamPipes, nullptr, -0.002L, 0.002L,
-         {{"273", "6.5"}, {"325", "6.5"}, {"426", "6.5"}, {"530", "6.5"}, {"630", "6.5"}, {"720", "6.5"},
-          {"820", "6.5"}, {"920", "6.5"}, {"1020", "6.5"}}},
+        {"straight seam",
+         pipes::kStraightSeamPipes,
+         nullptr,
+         -0.002L,
+         0.002L,
+         {{"273", "6.5"},
+          {"325", "6.5"},
+          {"426", "6.5"},
+          {"530", "6.5"},
+          {"630", "6.5"},
+          {"720", "6.5"},
+          {"820", "6.5"},
+          {"920", "6.5"},
+          {"1020", "6.5"}}},
     };
     for (const RoundCheck& c : checks) {
-        for (const CellName& name : c.outside) EXPECT_NE(FindCell(c.grid, name), nullptr) << name.first << " x " << name.second;
+        for (const CellName& name : c.outside)
+            EXPECT_NE(FindCell(c.grid, name), nullptr) << name.first << " x " << name.second;
         for (std::size_t r = 0; r < c.grid.size(); ++r) {
             const double d = OuterDiameter(c, r);
             for (const calc::TMassRow& cell : c.grid[r].cells) {
@@ -237,7 +272,8 @@ TEST(PipeTables, RoundPipesWeighWhatTheirSizeWeighs) {
 // A profile pipe lies between the rounded-corner form 0.0157 s (A + B - 2.86 s)
 // and the sharp-corner form 0.0157 s (A + B - 2 s), within rounding.
 TEST(PipeTables, ProfilePipesWeighWhatTheirSizeWeighs) {
-    for (calc::TMassGrid grid : {calc::TMassGrid(pipes::kSquareProfilePipes), calc::TMassGrid(pipes::kRectangularProfilePipes)}) {
+    for (calc::TMassGrid grid :
+         {calc::TMassGrid(pipes::kSquareProfilePipes), calc::TMassGrid(pipes::kRectangularProfilePipes)}) {
         for (const calc::TGridRow& row : grid) {
             std::string size = row.item;
             std::erase(size, '(');
@@ -280,15 +316,18 @@ TEST(PipeTables, StraightSeamFollowsItsRuleButForTheSixAndAHalfWalls) {
         CellName cell;
         long double mass, inverse;
     } listed[] = {
-        {{"273", "6.5"}, 39.49L, 0.02532L}, {{"325", "6.5"}, 47.18L, 0.0212L},   {{"426", "6.5"}, 62.12L, 0.0161L},
-        {{"530", "6.5"}, 77.5L, 0.0129L},   {{"630", "6.5"}, 92.29L, 0.01084L},  {{"720", "6.5"}, 105.6L, 0.00947L},
-        {{"820", "6.5"}, 120.39L, 0.00831L}, {{"920", "6.5"}, 135.18L, 0.0074L}, {{"1020", "6.5"}, 149.97L, 0.00667L},
-        {{"60", "10.0"}, 12.33L, 0.0811L},  {{"325", "20.0"}, 150.37L, 0.00665L}, {{"720", "10.0"}, 175.02L, 0.00571L},
-        {{"820", "10.0"}, 199.67L, 0.00501L}, {{"920", "10.0"}, 224.32L, 0.00446L}, {{"1020", "10.0"}, 248.97L, 0.00402L},
-        {{"1220", "10.0"}, 298.27L, 0.00335L}, {{"1420", "10.0"}, 347.57L, 0.00288L},
-        {{"51", "3.0"}, 3.55L, 0.28169L},   {{"51", "10.0"}, 10.11L, 0.09891L},  {{"159", "5.0"}, 18.98L, 0.05269L},
-        {{"219", "6.0"}, 31.5L, 0.03175L},  {{"325", "13.0"}, 99.98L, 0.01L},    {{"1020", "20.0"}, 493.0L, 0.00203L},
-        {{"1420", "20.0"}, 690.2L, 0.00145L},
+        {{"273", "6.5"}, 39.49L, 0.02532L},    {{"325", "6.5"}, 47.18L, 0.0212L},
+        {{"426", "6.5"}, 62.12L, 0.0161L},     {{"530", "6.5"}, 77.5L, 0.0129L},
+        {{"630", "6.5"}, 92.29L, 0.01084L},    {{"720", "6.5"}, 105.6L, 0.00947L},
+        {{"820", "6.5"}, 120.39L, 0.00831L},   {{"920", "6.5"}, 135.18L, 0.0074L},
+        {{"1020", "6.5"}, 149.97L, 0.00667L},  {{"60", "10.0"}, 12.33L, 0.0811L},
+        {{"325", "20.0"}, 150.37L, 0.00665L},  {{"720", "10.0"}, 175.02L, 0.00571L},
+        {{"820", "10.0"}, 199.67L, 0.00501L},  {{"920", "10.0"}, 224.32L, 0.00446L},
+        {{"1020", "10.0"}, 248.97L, 0.00402L}, {{"1220", "10.0"}, 298.27L, 0.00335L},
+        {{"1420", "10.0"}, 347.57L, 0.00288L}, {{"51", "3.0"}, 3.55L, 0.28169L},
+        {{"51", "10.0"}, 10.11L, 0.09891L},    {{"159", "5.0"}, 18.98L, 0.05269L},
+        {{"219", "6.0"}, 31.5L, 0.03175L},     {{"325", "13.0"}, 99.98L, 0.01L},
+        {{"1020", "20.0"}, 493.0L, 0.00203L},  {{"1420", "20.0"}, 690.2L, 0.00145L},
     };
     for (const auto& l : listed) {
         const calc::TMassRow* cell = FindCell(pipes::kStraightSeamPipes, l.cell);

@@ -4,10 +4,10 @@
 #include <QAbstractButton>
 
 #include "pipes/pipes.h"
-#include "support/page_script.h"
 #include "platform/scrollinglabel.h"
 #include "platform/text.h"
 #include "support/events.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -23,8 +23,10 @@ struct ProfilePage {
     const char *banner, *button;  // the page's own control
 };
 
-const ProfilePage kSquare{&pipes::kSquareProfilePipePage, "BUScrollingLabel2", "SpeedButton1"};  // the page's own control
-const ProfilePage kRectangular{&pipes::kRectangularProfilePipePage, "BUScrollingLabel1", "SpeedButton2"};  // the page's own control
+const ProfilePage kSquare{&pipes::kSquareProfilePipePage, "BUScrollingLabel2",
+                          "SpeedButton1"};  // the page's own control
+const ProfilePage kRectangular{&pipes::kRectangularProfilePipePage, "BUScrollingLabel1",
+                               "SpeedButton2"};  // the page's own control
 
 using namespace test::role;
 
@@ -47,7 +49,8 @@ TEST_F(PageScript, SquareProfileListsAndCalculate) {
             {{Pick(W, "1.0"), Type(R, "old"), Type(Q, "abc"), ExpectBox(), Click(Calc)},
              {Text(R, "Нет выбора"), Text(W, "Не выбрано"), Index(W, "1"), Boxes(kWarning)}},
             // A typed size: nothing rebuilt; (-1, wall) writes nothing and shows no box.
-            {{Type(S, "25"), Type(R, "old"), Click(Calc)}, {Index(S, "-1"), Text(W, "Не выбрано"), Index(W, "1"), Text(R, "old")}},
+            {{Type(S, "25"), Type(R, "old"), Click(Calc)},
+             {Index(S, "-1"), Text(W, "Не выбрано"), Index(W, "1"), Text(R, "old")}},
             // The mode switch clears: walls emptied; then the tonne captions.
             {{Pick(S, "50"), Pick(W, "4.0"), Choose(Mode, "1")},
              {Index(S, "0"), Text(S, "Не выбрано"), Count(W, "0"), Text(W, "Не выбрано"), Index(W, "-1"), Text(Q, "1"),
@@ -57,8 +60,7 @@ TEST_F(PageScript, SquareProfileListsAndCalculate) {
             {{Pick(S, "50"), Pick(W, "4.0"), Type(Q, "2,5"), Click(Calc)}, {Text(R, "449,75")}},
             {{Pick(S, "180")}, {Items(W, "Нет выбора|8.0|9.0|10.0|12.0|14.0"), Text(W, "Не выбрано")}},
             {{Pick(W, "14.0"), Type(Q, "1"), Click(Calc)}, {Text(R, "14,2")}},
-            {{Choose(Mode, "0")},
-             {Captions(0), Count(W, "0")}},
+            {{Choose(Mode, "0")}, {Captions(0), Count(W, "0")}},
             {{Pick(S, "180"), Pick(W, "14.0"), Click(Calc)}, {Text(R, "70,33")}},
             {{Type(Q, "7"), Click(Clear)},
              {Index(S, "0"), Count(W, "0"), Text(W, "Не выбрано"), Text(Q, "1"), Text(R, "")}},
@@ -77,8 +79,7 @@ TEST_F(PageScript, RectangularProfileListsAndCalculate) {
             {{Pick(W, "2"), Click(Calc)}, {Text(R, "1,77")}},
             {{Pick(S, "Не выбрано"), ExpectBox(), Click(Calc)},
              {Text(R, "Нет выбора"), Text(W, "Не выбрано"), Index(W, "1"), Boxes(kWarning)}},
-            {{Choose(Mode, "1")},
-             {Count(W, "0"), Text(Q, "1"), Text(R, ""), Captions(1)}},
+            {{Choose(Mode, "1")}, {Count(W, "0"), Text(Q, "1"), Text(R, ""), Captions(1)}},
             {{Pick(S, "50/30"), Pick(W, "4"), Click(Calc)}, {Text(R, "232,5")}},
             {{Click(Clear), ExpectBox(), Click(Calc)}, {Index(S, "0"), Text(R, "Нет выбора"), Boxes(kWarning)}},
         });
@@ -117,7 +118,8 @@ TEST_P(ProfileBanner, ShownByItsHiddenButtonAndHiddenByAClick) {
     EXPECT_FALSE(button->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ProfileBanner, ::testing::Values(&kSquare, &kRectangular),
-                         [](const auto& info) { return info.index == 0 ? std::string("Square") : std::string("Rectangular"); });
+INSTANTIATE_TEST_SUITE_P(Profiles, ProfileBanner, ::testing::Values(&kSquare, &kRectangular), [](const auto& info) {
+    return info.index == 0 ? std::string("Square") : std::string("Rectangular");
+});
 
 }  // namespace

@@ -12,7 +12,7 @@ using pipes::kWaterGasPipePage;
 
 constexpr const char* kBore = test::role::List;
 constexpr const char* kWall = test::role::Second;
-constexpr const char* kKeep = "CheckBox1";  // the page's own control
+constexpr const char* kKeep = "CheckBox1";    // the page's own control
 constexpr const char* kReadOut = "@label=0";  // the outer diameter, declared as "0"
 constexpr const char* kQuantity = test::role::Quantity;
 constexpr const char* kResult = test::role::Result;
@@ -37,7 +37,8 @@ TEST_F(PageScript, WaterGasListsAndCalculate) {
             {{Pick(kWall, "Нет выбора"), Type(kQuantity, "abc"), Click(kCalculate)},
              {Text(kResult, "Нет выбора"), Enabled(kKeep, true)}},
             // (row, wall)
-            {{Pick(kWall, "1.8"), Type(kQuantity, "3"), Click(kCalculate)}, {Text(kResult, "1,11"), Text(kQuantity, "3")}},
+            {{Pick(kWall, "1.8"), Type(kQuantity, "3"), Click(kCalculate)},
+             {Text(kResult, "1,11"), Text(kQuantity, "3")}},
             // A later bore selects item 0 of the walls in place first: "Нет выбора" stays shown.
             {{Pick(kBore, "90")},
              {Items(kWall, "Нет выбора|3.5|4.0|4.5"), Text(kWall, "Нет выбора"), Index(kWall, "-1"),
@@ -77,8 +78,7 @@ TEST_F(PageScript, WaterGasKeepBoxRulesTheModeSwitch) {
             // Ticked: the result empties, the sizes, quantity and read-out stay.
             {{Choose(kMode, "1")},
              {Text(kResult, ""), Index(kBore, "7"), Text(kBore, "32"), Index(kWall, "2"), Text(kWall, "3.2"),
-              Text(kQuantity, "3"), Text(kReadOut, "42,3"), Checked(kKeep, true), Enabled(kKeep, true),
-              Captions(1)}},
+              Text(kQuantity, "3"), Text(kReadOut, "42,3"), Checked(kKeep, true), Enabled(kKeep, true), Captions(1)}},
             {{Click(kCalculate)}, {Text(kResult, "0,99009")}},
             // The item already selected runs nothing.
             {{Choose(kMode, "1")}, {Text(kResult, "0,99009")}},

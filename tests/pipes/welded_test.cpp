@@ -34,7 +34,8 @@ TEST_F(PageScript, SpiralSeamListsAndCalculate) {
             {{Pick(D, "1420")}, {Text(W, "Нет выбора"), Count(W, "15"), Index(W, "-1"), Text(Q, "1"), Text(R, "")}},
             {{Pick(W, "21.0"), Type(Q, "2"), Click(Calc)}, {Text(R, "1470,8")}},
             // "Не выбрано": the walls of 1420 kept, item 0 selected.
-            {{Pick(D, "Не выбрано")}, {Count(W, "15"), Index(W, "0"), Text(W, "Нет выбора"), Text(Q, "1"), Text(R, "")}},
+            {{Pick(D, "Не выбрано")},
+             {Count(W, "15"), Index(W, "0"), Text(W, "Нет выбора"), Text(Q, "1"), Text(R, "")}},
             // (0, wall): the text, the walls back at item 0, then the box.
             {{Pick(W, "21.0"), ExpectBox(), Click(Calc)},
              {Text(R, "Нет выбора"), Index(W, "0"), Text(W, "Нет выбора"), Boxes(kWarning)}},
@@ -92,7 +93,8 @@ TEST_F(PageScript, StraightSeamListsAndCalculate) {
             {{Pick(W, "3.0"), Click(Calc)}, {Text(R, "3,55")}},
             {{Type(Q, "2"), Pick(W, "10.0")}, {Text(Q, "1"), Text(R, "")}},
             {{Click(Calc)}, {Text(R, "10,11")}},
-            {{Pick(D, "1420")}, {Items(W, "Нет выбора|10.0|11.0|12.0|13.0|14.0|16.0|18.0|20.0"), Text(W, "Нет выбора")}},
+            {{Pick(D, "1420")},
+             {Items(W, "Нет выбора|10.0|11.0|12.0|13.0|14.0|16.0|18.0|20.0"), Text(W, "Нет выбора")}},
             {{Pick(W, "20.0"), Type(Q, "2"), Click(Calc)}, {Text(R, "1380,4")}},
             {{Pick(D, "Не выбрано")}, {Count(W, "9"), Index(W, "0"), Text(W, "Нет выбора"), Text(Q, "1"), Text(R, "")}},
             {{ExpectBox(), Click(Calc)}, {Text(R, "Нет выбора"), Index(W, "0"), Count(W, "9"), Boxes(kWarning)}},

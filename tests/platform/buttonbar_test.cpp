@@ -44,21 +44,23 @@ protected:
         bar = new TabcButtonBar(window.get());
         bar->setObjectName(QStringLiteral("abcButtonBar1"));
         bar->setGeometry(8, 8, 160, 425);
-        beams = bar->addPage(QStringLiteral("Балка"), QStringLiteral("abcButtonPage1"), QStringLiteral("abcButtonList1"));
-        for (const char* text : {"Двутавры стальные горячекатанные",
-                                 "Двутавры стальные горячекатанные с паралельными гранями полок",
-                                 "Двутавры дополнительной серии (Д)", "Балки двутавровые стальные специальные",
-                                 "СТО АСЧМ 20-93"}) {
+        beams =
+            bar->addPage(QStringLiteral("Балка"), QStringLiteral("abcButtonPage1"), QStringLiteral("abcButtonList1"));
+        for (const char* text :
+             {"Двутавры стальные горячекатанные", "Двутавры стальные горячекатанные с паралельными гранями полок",
+              "Двутавры дополнительной серии (Д)", "Балки двутавровые стальные специальные", "СТО АСЧМ 20-93"}) {
             targets.push_back(std::make_unique<QWidget>());
             beams->list()->addItem(QString::fromUtf8(text), targets.back().get());
         }
-        sheet = bar->addPage(QStringLiteral("Лист"), QStringLiteral("abcButtonPage2"), QStringLiteral("abcButtonList2"));
+        sheet =
+            bar->addPage(QStringLiteral("Лист"), QStringLiteral("abcButtonPage2"), QStringLiteral("abcButtonList2"));
         sheet->list()->addItem(QStringLiteral("Ромбочное рифление"), targets[0].get());
         // Fill the bar up to the program's 17 categories, so the open area is as small as in the program.
         for (int i = 3; i <= 16; ++i)
             bar->addPage(QStringLiteral("Категория %1").arg(i), QStringLiteral("abcButtonPage%1").arg(i),
                          QStringLiteral("abcButtonList%1").arg(i));
-        balls = bar->addPage(QStringLiteral("Шары"), QStringLiteral("abcButtonPage17"), QStringLiteral("abcButtonList17"));
+        balls =
+            bar->addPage(QStringLiteral("Шары"), QStringLiteral("abcButtonPage17"), QStringLiteral("abcButtonList17"));
         balls->list()->addItem(QStringLiteral("Шары"), targets[1].get());
         balls->list()->addItem(QStringLiteral("О программе"), targets[2].get());
         bar->setActivePage(balls, false);
@@ -74,7 +76,9 @@ protected:
     }
 
     // Lets the animation run out on its own timer.
-    void waitForAnimation() { ASSERT_TRUE(waitUntil([this] { return !bar->animating(); })); }
+    void waitForAnimation() {
+        ASSERT_TRUE(waitUntil([this] { return !bar->animating(); }));
+    }
 
     std::unique_ptr<QWidget> window;
     std::vector<std::unique_ptr<QWidget>> targets;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
 #include "platform/clicklabel.h"
+#include "platform/errors.h"
 #include "platform/picture.h"
 #include "platform/scrollinglabel.h"
 #include "support/events.h"

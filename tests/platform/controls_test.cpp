@@ -11,8 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
 #include "platform/controls.h"
+#include "platform/errors.h"
 #include "support/driver.h"
 #include "support/events.h"
 
@@ -313,7 +313,9 @@ protected:
         edit->show();
         list->show();
     }
-    std::vector<std::pair<const char*, QLineEdit*>> boxes() const { return {{"field", edit}, {"list", list->lineEdit()}}; }
+    std::vector<std::pair<const char*, QLineEdit*>> boxes() const {
+        return {{"field", edit}, {"list", list->lineEdit()}};
+    }
     QWidget window;
     platform::TEdit* edit = nullptr;
     TComboBox* list = nullptr;
@@ -344,7 +346,8 @@ void PasteByMenu(QLineEdit* box, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     SelectAll(box);
     QWidget* window = box->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, box->mapTo(window, box->rect().center()));
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      box->mapTo(window, box->rect().center()));
     ASSERT_TRUE(test::waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* paste = nullptr;
@@ -380,7 +383,7 @@ TEST_F(OneLineTest, APasteOrDropKeepsTheTextBeforeTheFirstLineBreak) {
         QString given;
         QString kept;
     } texts[] = {
-        {"12,5\n", "12,5"}, {"12,5\r\n", "12,5"}, {"12,5\r", "12,5"}, {"\n12", ""},
+        {"12,5\n", "12,5"}, {"12,5\r\n", "12,5"}, {"12,5\r", "12,5"},  {"\n12", ""},
         {"1\n2\n3", "1"},   {"12,5", "12,5"},     {"1,5 \r2", "1,5 "},
     };
     const struct {

@@ -84,12 +84,12 @@ Parsed UnescapeString(const QString& value) {
         }
         if (++i == value.size()) return {{}, "backslash at the end of the value"};
         switch (value[i].unicode()) {
-            case u's': out += u' '; break;
-            case u'n': out += u'\n'; break;
-            case u't': out += u'\t'; break;
-            case u'r': out += u'\r'; break;
-            case u'\\': out += u'\\'; break;
-            default: return {{}, QString("unknown escape \\%1").arg(value[i])};
+        case u's': out += u' '; break;
+        case u'n': out += u'\n'; break;
+        case u't': out += u'\t'; break;
+        case u'r': out += u'\r'; break;
+        case u'\\': out += u'\\'; break;
+        default: return {{}, QString("unknown escape \\%1").arg(value[i])};
         }
     }
     return {{out}, {}};
@@ -247,10 +247,8 @@ protected:
     void TearDown() override {
         QDir::setCurrent(saved_cwd_);
         for (const char* name : kVariables) {
-            if (saved_.count(name))
-                qputenv(name, saved_[name]);
-            else
-                qunsetenv(name);
+            if (saved_.count(name)) qputenv(name, saved_[name]);
+            else qunsetenv(name);
         }
     }
 
@@ -290,9 +288,15 @@ protected:
     static std::vector<Command> CommandsIn(const QString& desktop, const QString& applications) {
         const QString program = platform::ProgramPath();
         return {
-            {"desktop", app::CreateDesktopShortcut, desktop, "Ферросчёт.desktop",
+            {"desktop",
+             app::CreateDesktopShortcut,
+             desktop,
+             "Ферросчёт.desktop",
              {"Ферросчёт", "Ферросчёт Zidizav К.Л.", program, "ferroves", ""}},
-            {"start menu", app::CreateStartMenuShortcut, applications, "Ферровес.desktop",
+            {"start menu",
+             app::CreateStartMenuShortcut,
+             applications,
+             "Ферровес.desktop",
              {"Ферровес", "Ферровес", program, "ferroves", "Utility;Calculator;"}},
         };
     }
@@ -380,7 +384,8 @@ TEST_F(DesktopCommandTest, ALinkIsReplacedAndItsTargetLeftAlone) {
                 path = link + ".orig";  // beside the link, named relatively
                 ASSERT_TRUE(WriteText(path, "sibling\n"));
                 ASSERT_EQ(::symlink(QFile::encodeName(QFileInfo(path).fileName()).constData(),
-                                    QFile::encodeName(link).constData()), 0);
+                                    QFile::encodeName(link).constData()),
+                          0);
             } else {
                 if (target.exists) {
                     ASSERT_TRUE(WriteText(path, "keep me\n"));
@@ -408,7 +413,8 @@ TEST_F(DesktopCommandTest, ALinkIsReplacedAndItsTargetLeftAlone) {
             }
         }
         for (const auto& [file, picture] : Icons(data_)) EXPECT_EQ(ReadFile(file), picture);
-        EXPECT_EQ(S(Listing(outside)), S(target.exists && !target.path.isEmpty() ? QStringList{"notes.txt"} : QStringList{}));
+        EXPECT_EQ(S(Listing(outside)),
+                  S(target.exists && !target.path.isEmpty() ? QStringList{"notes.txt"} : QStringList{}));
         QFile::remove(outside + "/notes.txt");
     }
 }
@@ -420,7 +426,8 @@ TEST_F(DesktopCommandTest, RelativeXdgFoldersAreIgnored) {
     ASSERT_TRUE(QDir().mkpath(current + "/config"));
     ASSERT_TRUE(QDir::setCurrent(current));
     // A user-dirs.dirs that a relative config folder would find.
-    ASSERT_TRUE(WriteText(current + "/config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + QFile::encodeName(current) + "\"\n"));
+    ASSERT_TRUE(
+        WriteText(current + "/config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + QFile::encodeName(current) + "\"\n"));
     const QString homeDesktop = home_ + "/Desktop";
     const QString homeData = home_ + "/.local/share";
     ASSERT_TRUE(QDir().mkpath(homeDesktop));
@@ -464,14 +471,15 @@ TEST_F(DesktopCommandTest, FoldersTheCommandsMakeAreTheUsersAlone) {
     const mode_t umaskBefore = ::umask(022);
     struct Case {
         const char* label;
-        const char* dataHome;  // XDG_DATA_HOME below the case's folder; null: unset
+        const char* dataHome;                  // XDG_DATA_HOME below the case's folder; null: unset
         std::map<QString, unsigned> existing;  // below the case's folder, with their modes
     };
     const std::vector<Case> cases = {
         {"the data folder made", "data", {{"home", 0755}}},
         {"the folders above it made too", "new/data", {{"home", 0755}}},
         {"the data folder there", "data", {{"home", 0755}, {"data", 0755}}},
-        {"applications and icons there", "data",
+        {"applications and icons there",
+         "data",
          {{"home", 0755}, {"data", 0750}, {"data/applications", 0755}, {"data/icons", 0711}}},
         {"under the home", nullptr, {{"home", 0755}}},
         {"under the home, its .local there", nullptr, {{"home", 0755}, {"home/.local", 0755}}},
@@ -485,10 +493,8 @@ TEST_F(DesktopCommandTest, FoldersTheCommandsMakeAreTheUsersAlone) {
             ASSERT_EQ(::chmod(QFile::encodeName(base + "/" + folder).constData(), mode), 0);
         }
         qputenv("HOME", QFile::encodeName(base + "/home"));
-        if (c.dataHome)
-            qputenv("XDG_DATA_HOME", QFile::encodeName(base + "/" + c.dataHome));
-        else
-            qunsetenv("XDG_DATA_HOME");
+        if (c.dataHome) qputenv("XDG_DATA_HOME", QFile::encodeName(base + "/" + c.dataHome));
+        else qunsetenv("XDG_DATA_HOME");
         for (const Command& command : Commands()) {
             SCOPED_TRACE(command.label);
             ASSERT_NO_THROW(command.run());
@@ -566,23 +572,22 @@ TEST_F(DesktopShortcutTest, AnyProgramPathStaysOneArgument) {
 }
 
 TEST_F(DesktopShortcutTest, NamesAndCommentsKeepEveryCharacter) {
-    const QStringList texts = {" leading blank", "trailing blank ", "back\\slash", "two\nlines", "tab\tand\rcr",
-                               "Ферросчёт Zidizav К.Л."};
+    const QStringList texts = {" leading blank", "trailing blank ", "back\\slash",
+                               "two\nlines",     "tab\tand\rcr",    "Ферросчёт Zidizav К.Л."};
     const QString file = root_.filePath("entry.desktop");
     for (const QString& text : texts) {
         SCOPED_TRACE(S(text));
         const Expected entry{text, "Comment: " + text, "/usr/bin/ferroves", " icon " + text, {}};
-        ASSERT_NO_THROW(
-            platform::WriteShortcut(QFile::encodeName(file),
-                                    {entry.name, entry.comment, entry.program, entry.icon, entry.categories}));
+        ASSERT_NO_THROW(platform::WriteShortcut(
+            QFile::encodeName(file), {entry.name, entry.comment, entry.program, entry.icon, entry.categories}));
         ExpectEntry(file, entry);
     }
 }
 
 TEST_F(DesktopShortcutTest, PathsThatCannotBeSpeltAreRefusedWithoutWriting) {
     const QString file = root_.filePath("entry.desktop");
-    for (const QString& path : {QString(), QString("/opt/bell\a/ferroves"), QString("/opt/nul") + QChar(0) + "x",
-                                QString("/opt/del\x7f")}) {
+    for (const QString& path :
+         {QString(), QString("/opt/bell\a/ferroves"), QString("/opt/nul") + QChar(0) + "x", QString("/opt/del\x7f")}) {
         SCOPED_TRACE(S(path));
         EXPECT_THROW(platform::DesktopEntryExec(path), platform::Error);
         try {
@@ -640,9 +645,8 @@ TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
         WriteStep step;
         int error;
     } faults[] = {
-        {WriteStep::Create, ENOSPC}, {WriteStep::Write, ENOSPC}, {WriteStep::Write, EDQUOT},
-        {WriteStep::Sync, ENOSPC},   {WriteStep::Sync, EIO},     {WriteStep::Close, EIO},
-        {WriteStep::Rename, EACCES},
+        {WriteStep::Create, ENOSPC}, {WriteStep::Write, ENOSPC}, {WriteStep::Write, EDQUOT},  {WriteStep::Sync, ENOSPC},
+        {WriteStep::Sync, EIO},      {WriteStep::Close, EIO},    {WriteStep::Rename, EACCES},
     };
     for (const auto& fault : faults) {
         for (const bool before : {true, false}) {
@@ -653,8 +657,8 @@ TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
                 QFile::remove(file);
                 if (before) {
                     ASSERT_TRUE(WriteText(file, old));
-                    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                QFileDevice::ExeOwner));
+                    ASSERT_TRUE(QFile::setPermissions(
+                        file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
                 }
                 try {
                     command.run(FailingStep(fault.step, fault.error));
@@ -672,7 +676,8 @@ TEST_F(DesktopCommandTest, AFailedWriteKeepsTheOldEntry) {
         }
     }
     // Nothing was left behind by the icons either.
-    for (const auto& [file, picture] : Icons(data_)) EXPECT_EQ(S(Listing(QFileInfo(file).path())), S(QStringList{"ferroves.png"}));
+    for (const auto& [file, picture] : Icons(data_))
+        EXPECT_EQ(S(Listing(QFileInfo(file).path())), S(QStringList{"ferroves.png"}));
 }
 
 // When no write succeeds, the old entry stays and the box names the entry and
@@ -689,10 +694,10 @@ TEST_F(DesktopCommandTest, AFailedIconWriteIsReportedWithTheEntryItKeptFromBeing
             command.run(FailingStep(WriteStep::Write, ENOSPC));
             ADD_FAILURE() << "no error";
         } catch (const platform::Error& error) {
-            EXPECT_EQ(error.message(), S("Cannot write the shortcut " + Quoted(file) + ": " + reason + ".\n" +
-                                         "Cannot write the icon " + Quoted(Icons(data_)[0].first) + ": " + reason +
-                                         ".\n" + "Cannot write the icon " + Quoted(Icons(data_)[1].first) + ": " +
-                                         reason));
+            EXPECT_EQ(error.message(),
+                      S("Cannot write the shortcut " + Quoted(file) + ": " + reason + ".\n" + "Cannot write the icon " +
+                        Quoted(Icons(data_)[0].first) + ": " + reason + ".\n" + "Cannot write the icon " +
+                        Quoted(Icons(data_)[1].first) + ": " + reason));
         }
         EXPECT_EQ(ReadFile(file), "old\n");
         for (const auto& [icon, picture] : Icons(data_))
@@ -714,7 +719,8 @@ TEST_F(DesktopCommandTest, AnIconThatCannotBeWrittenLeavesTheEntryWritten) {
     const std::vector<Case> cases = {
         {"a folder in the icon's place", [&] { ASSERT_TRUE(QDir().mkpath(icon + "/inside")); },
          QString::fromLocal8Bit(std::strerror(EISDIR))},
-        {"a file in the place of the icon's folders", [&] {
+        {"a file in the place of the icon's folders",
+         [&] {
              ASSERT_TRUE(QDir().mkpath(QFileInfo(sizeFolder).path()));
              ASSERT_TRUE(WriteText(sizeFolder, "a file\n"));
          },
@@ -766,12 +772,9 @@ TEST_F(DesktopCommandTest, AFolderThatCannotTakeTheEntryIsReported) {
     const std::vector<Case> cases = {
         {"missing desktop folder", [&] { SetDesktopFolder(root_.filePath("no such folder")); },
          app::CreateDesktopShortcut, root_.filePath("no such folder/Ферросчёт.desktop"), false},
-        {"desktop folder under a file", [&] { SetDesktopFolder(plain + "/Desktop"); },
-         app::CreateDesktopShortcut, plain + "/Desktop/Ферросчёт.desktop", false},
-        {"applications folder under a file",
-         [&] {
-             qputenv("XDG_DATA_HOME", QFile::encodeName(plain));
-         },
+        {"desktop folder under a file", [&] { SetDesktopFolder(plain + "/Desktop"); }, app::CreateDesktopShortcut,
+         plain + "/Desktop/Ферросчёт.desktop", false},
+        {"applications folder under a file", [&] { qputenv("XDG_DATA_HOME", QFile::encodeName(plain)); },
          app::CreateStartMenuShortcut, plain + "/applications", false},
         {"read-only desktop folder",
          [&] {
@@ -901,7 +904,9 @@ TEST_F(DesktopCommandTest, AUserDirsThatIsNoPlainFileIsNotRead) {
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); }, file, homeDesktop},
         {"a link to a FIFO", [&] { ASSERT_TRUE(QFile::link(fifo, file)); }, fifo, homeDesktop},
         {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(file)); }, {}, homeDesktop},
-        {"beyond the size limit", [&] { ASSERT_TRUE(WriteText(file, sized(platform::kConfigFileLimit + 1))); }, {},
+        {"beyond the size limit",
+         [&] { ASSERT_TRUE(WriteText(file, sized(platform::kConfigFileLimit + 1))); },
+         {},
          homeDesktop},
         {"at the size limit", [&] { ASSERT_TRUE(WriteText(file, sized(platform::kConfigFileLimit))); }, {}, desktop_},
     };
@@ -937,15 +942,14 @@ struct UnusableHome {
     std::optional<QByteArray> value;  // none: unset
 };
 const UnusableHome kUnusableHomes[] = {
-    {"unset", std::nullopt}, {"empty", QByteArray("")}, {"relative", QByteArray("home")},
-    {"starting with a dot", QByteArray("./home")}, {"a tilde", QByteArray("~")},
+    {"unset", std::nullopt},          {"empty", QByteArray("")},
+    {"relative", QByteArray("home")}, {"starting with a dot", QByteArray("./home")},
+    {"a tilde", QByteArray("~")},
 };
 
 void SetHome(const std::optional<QByteArray>& value) {
-    if (value)
-        qputenv("HOME", *value);
-    else
-        qunsetenv("HOME");
+    if (value) qputenv("HOME", *value);
+    else qunsetenv("HOME");
 }
 
 // Only reads: the real user's home is not the tests' to write into.
@@ -976,8 +980,8 @@ public:
             return;
         }
         const QByteArray file = QFile::encodeName(folder + "/passwd");
-        const QByteArray entry = "ferroves:x:" + QByteArray::number(::getuid()) + ':' +
-                                 QByteArray::number(::getgid()) + "::" + home + ":/bin/sh\n";
+        const QByteArray entry = "ferroves:x:" + QByteArray::number(::getuid()) + ':' + QByteArray::number(::getgid()) +
+                                 "::" + home + ":/bin/sh\n";
         std::ofstream(file.constData(), std::ios::binary) << entry.toStdString();
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount(file.constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0) {
@@ -1107,7 +1111,12 @@ TEST_F(DesktopShortcutTest, FolderNamesThatAreNotUtf8AreWrittenAsTheyAre) {
     const QByteArray home = root + "/home\xff\xfe";
     const std::vector<Case> cases = {
         {"home", home, {}, {}, {}, home + "/Desktop", home + "/.local/share"},
-        {"home with user-dirs.dirs", home, {}, {}, "XDG_DESKTOP_DIR=\"$HOME/\xd0\xa1\xff\"\n", home + "/\xd0\xa1\xff",
+        {"home with user-dirs.dirs",
+         home,
+         {},
+         {},
+         "XDG_DESKTOP_DIR=\"$HOME/\xd0\xa1\xff\"\n",
+         home + "/\xd0\xa1\xff",
          home + "/.local/share"},
         {"XDG folders", root + "/home", root + "/config\xc0", root + "/data\xe9",
          "XDG_DESKTOP_DIR=\"" + root + "/desk\xe9\"\n", root + "/desk\xe9", root + "/data\xe9"},
@@ -1117,10 +1126,8 @@ TEST_F(DesktopShortcutTest, FolderNamesThatAreNotUtf8AreWrittenAsTheyAre) {
         const std::vector<std::string> before = ByteListing(root);
         qputenv("HOME", c.home);
         for (const auto& [variable, value] : {std::pair{"XDG_CONFIG_HOME", c.config}, {"XDG_DATA_HOME", c.data}}) {
-            if (value.isEmpty())
-                qunsetenv(variable);
-            else
-                qputenv(variable, value);
+            if (value.isEmpty()) qunsetenv(variable);
+            else qputenv(variable, value);
         }
         std::filesystem::create_directories(c.desktop.toStdString());
         if (!c.userDirs.isEmpty()) {
@@ -1138,10 +1145,12 @@ TEST_F(DesktopShortcutTest, FolderNamesThatAreNotUtf8AreWrittenAsTheyAre) {
         EXPECT_EQ(S(platform::DesktopFolder()), S(c.desktop));
         ASSERT_NO_THROW(app::CreateDesktopShortcut());
         ASSERT_NO_THROW(app::CreateStartMenuShortcut());
-        const QByteArray desktopEntry = platform::DesktopEntryText(
-            {"Ферросчёт", "Ферросчёт Zidizav К.Л.", platform::ProgramPath(), "ferroves", ""}).toUtf8();
-        const QByteArray startMenuEntry = platform::DesktopEntryText(
-            {"Ферровес", "Ферровес", platform::ProgramPath(), "ferroves", "Utility;Calculator;"}).toUtf8();
+        const QByteArray desktopEntry =
+            platform::DesktopEntryText({"Ферросчёт", "Ферросчёт Zidizav К.Л.", platform::ProgramPath(), "ferroves", ""})
+                .toUtf8();
+        const QByteArray startMenuEntry = platform::DesktopEntryText({"Ферровес", "Ферровес", platform::ProgramPath(),
+                                                                      "ferroves", "Utility;Calculator;"})
+                                              .toUtf8();
         EXPECT_EQ(Bytes((c.desktop + "/Ферросчёт.desktop").toStdString()), desktopEntry);
         EXPECT_EQ(Bytes((c.dataHome + "/applications/Ферровес.desktop").toStdString()), startMenuEntry);
         const QByteArray icons = c.dataHome + "/icons/hicolor";

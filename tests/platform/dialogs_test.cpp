@@ -9,9 +9,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
+#include "platform/errors.h"
 #include "support/events.h"
 #include "support/modal_guard.h"
 
@@ -77,7 +77,8 @@ TEST(ErrorDisplay, TheWholeMessageIsShownPastANul) {
     platform::Dispatch([&] { throw calc::ConvertError(typed); });
     const auto seen = ModalGuard::instance().take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, QString::fromUtf16(u"\u200E'\u20681") + QChar(0) + QString::fromUtf16(u"2\u2069' is not a valid floating point value."));
+    EXPECT_EQ(seen[0].text, QString::fromUtf16(u"\u200E'\u20681") + QChar(0) +
+                                QString::fromUtf16(u"2\u2069' is not a valid floating point value."));
 }
 
 // Every box shows its text as plain text, whatever markup it holds.
@@ -145,17 +146,19 @@ TEST(Boxes, AreWideEnoughForTheirTitle) {
         SCOPED_TRACE(box.label);
         int width = 0, needed = 0;
         QRect frame, screen;
-        ModalGuard::instance().expect({ModalAnswer::Enter, {}, [&](QWidget* w) {
-                                           const QFontMetricsF program(QApplication::font());
-                                           needed = static_cast<int>(std::ceil(1.3 * program.horizontalAdvance(w->windowTitle()))) + 100;
-                                           width = w->width();
-                                           frame = w->frameGeometry();
-                                           screen = w->screen()->availableGeometry();
-                                       }});
+        ModalGuard::instance().expect(
+            {ModalAnswer::Enter, {}, [&](QWidget* w) {
+                 const QFontMetricsF program(QApplication::font());
+                 needed = static_cast<int>(std::ceil(1.3 * program.horizontalAdvance(w->windowTitle()))) + 100;
+                 width = w->width();
+                 frame = w->frameGeometry();
+                 screen = w->screen()->availableGeometry();
+             }});
         box.show();
         ASSERT_EQ(ModalGuard::instance().take().size(), 1u);
         EXPECT_GE(width, std::min(needed, screen.width() - (frame.width() - width)));
-        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(screen.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     }
 }
 
@@ -219,9 +222,8 @@ TEST(WarningBox, ShowsItsTextTitleAndOneOkButtonAboveOtherWindows) {
     platform::TBUMessageBox box("BUMessageBox1", QString::fromUtf8("Нет данных для расчета."),
                                 QString::fromUtf8("Зарнев К.Л., 2004 год"), nullptr);
     bool onTop = false;
-    ModalGuard::instance().expect({ModalAnswer::Button, "OK", [&](QWidget* w) {
-                                       onTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-                                   }});
+    ModalGuard::instance().expect(
+        {ModalAnswer::Button, "OK", [&](QWidget* w) { onTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }});
     EXPECT_EQ(box.execute(), QMessageBox::Ok);
     const auto seen = ModalGuard::instance().take();
     ASSERT_EQ(seen.size(), 1u);
@@ -275,13 +277,14 @@ TEST(PromptDialog, EscAnswersOnlyThroughAButtonMeantForIt) {
         SCOPED_TRACE(c.buttons.toInt());
         bool open = false;
         ModalGuard::instance().expect({ModalAnswer::CloseBox, {}, [&](QWidget* box) {
-                                           test::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+                                           test::keyClick(box->focusWidget() ? box->focusWidget() : box,
+                                                          Qt::Key_Escape);
                                            QApplication::processEvents();
                                            open = box->isVisible();
                                        }});
-        EXPECT_EQ(platform::PromptDialog(QString::fromUtf8("У Вас не сделан выбор!"), platform::DialogType::Error,
-                                         c.buttons),
-                  c.answer);
+        EXPECT_EQ(
+            platform::PromptDialog(QString::fromUtf8("У Вас не сделан выбор!"), platform::DialogType::Error, c.buttons),
+            c.answer);
         EXPECT_EQ(open, c.staysOpen);
         EXPECT_EQ(ModalGuard::instance().take().size(), 1u);
     }

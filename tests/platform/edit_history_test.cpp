@@ -143,32 +143,32 @@ TEST_F(EditHistoryTest, APasteTooLongForTheHistoryIsMadeWithoutIt) {
 // the edit itself can be undone, the selection coming back with the text.
 TEST_F(EditHistoryTest, AKeyOverALongSelectionCanBeUndone) {
     for (const qsizetype length : {platform::kUndoCharacters * 2 / 3, platform::kUndoCharacters * 3}) {
-    SCOPED_TRACE(length);
-    const QString pasted = Digits(length);
-    const struct {
-        const char* label;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* text;
-        QString left;
-    } keys[] = {
-        {"typing", Qt::Key_unknown, Qt::NoModifier, "4", "4"},
-        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "", ""},
-        {"Delete", Qt::Key_Delete, Qt::NoModifier, "", ""},
-        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "", ""},
-    };
-    for (const auto& k : keys) {
-        SCOPED_TRACE(k.label);
-        renew();
-        paste(pasted);
-        QTest::keyClick(field.get(), Qt::Key_A, Qt::ControlModifier);
-        QTest::sendKeyEvent(QTest::Click, field.get(), k.key, QString::fromUtf8(k.text), k.modifiers);
-        QApplication::processEvents();
-        EXPECT_EQ(field->text(), k.left);
-        undo();
-        EXPECT_EQ(field->text(), pasted);
-        EXPECT_EQ(field->selectedText(), pasted);
-    }
+        SCOPED_TRACE(length);
+        const QString pasted = Digits(length);
+        const struct {
+            const char* label;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* text;
+            QString left;
+        } keys[] = {
+            {"typing", Qt::Key_unknown, Qt::NoModifier, "4", "4"},
+            {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "", ""},
+            {"Delete", Qt::Key_Delete, Qt::NoModifier, "", ""},
+            {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "", ""},
+        };
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.label);
+            renew();
+            paste(pasted);
+            QTest::keyClick(field.get(), Qt::Key_A, Qt::ControlModifier);
+            QTest::sendKeyEvent(QTest::Click, field.get(), k.key, QString::fromUtf8(k.text), k.modifiers);
+            QApplication::processEvents();
+            EXPECT_EQ(field->text(), k.left);
+            undo();
+            EXPECT_EQ(field->text(), pasted);
+            EXPECT_EQ(field->selectedText(), pasted);
+        }
     }
 }
 

@@ -37,8 +37,8 @@ std::pair<int, int> Span(const QImage& image, int row, QRgb colour, int from = 0
 TEST_F(FrameTest, TheTopLineRunsThroughTheCaptionAndStopsShortOfIt) {
     const QString caption = U("Итоги ШШ");  // no letter below the baseline
     auto* frame = new platform::TGroupBox(QStringLiteral("GroupBox1"), caption, &window, {10, 10, 200, 60});
-    auto* radio = new platform::TRadioGroup(QStringLiteral("RadioGroup1"), caption, {U("А"), U("Б")}, &window,
-                                            {10, 80, 200, 81});
+    auto* radio =
+        new platform::TRadioGroup(QStringLiteral("RadioGroup1"), caption, {U("А"), U("Б")}, &window, {10, 80, 200, 81});
     for (QGroupBox* box : {static_cast<QGroupBox*>(frame), static_cast<QGroupBox*>(radio)}) {
         SCOPED_TRACE(box->objectName().toStdString());
         const QImage image = Drawn(box);
@@ -93,7 +93,10 @@ TEST_F(FrameTest, RadioItemsShareTheRoomBelowTheCaption) {
         std::vector<int> tops;
         int row;
     } groups[] = {
-        {81, {14, 45}, 31},  {89, {14, 49}, 35}, {97, {14, 53}, 39}, {105, {14, 43, 72}, 29},
+        {81, {14, 45}, 31},
+        {89, {14, 49}, 35},
+        {97, {14, 53}, 39},
+        {105, {14, 43, 72}, 29},
         {161, {15, 43, 71, 99, 127}, 28},  // 143 px in five rows leave 3: 1 above
     };
     for (const auto& g : groups) {

@@ -1,8 +1,8 @@
 #include "platform/hotlink.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEnterEvent>
-#include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -84,7 +84,8 @@ QStringList ContextMenu(QWidget* field) {
 }
 
 const QStringList kRussianEditMenu = {U("&Отменить действие"), U("&Повторить действие"), U("&Вырезать"),
-                                      U("&Копировать"), U("В&ставить"), U("Удалить"), U("Выделить всё")};
+                                      U("&Копировать"),        U("В&ставить"),           U("Удалить"),
+                                      U("Выделить всё")};
 
 // With Qt's Russian texts loaded: the edit fields' and lists' menus read Russian,
 // while the boxes keep their English captions and buttons and the messages
@@ -137,7 +138,8 @@ TEST_F(QtTranslations, RussianMenusAndEnglishBoxes) {
 }
 
 TEST_F(QtTranslations, EnglishNeedsNone) {
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale::c()})
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale::c()})
         EXPECT_EQ(platform::TranslateQt(locale), nullptr) << locale.name().toStdString();
     const test::PageRoles r = test::OpenPage(*ui, form, sections::kRailwayRailPage);
     EXPECT_EQ(ContextMenu(ui->find<QLineEdit>(r.quantity)),

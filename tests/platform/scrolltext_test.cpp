@@ -20,7 +20,8 @@ protected:
         f.setPixelSize(11);
         text->setFont(f);
         text->resize(273, 129);
-        text->setLines({QStringLiteral("первая "), QString(), QStringLiteral("третья"), QStringLiteral("ГОСТ 8734-75")});
+        text->setLines(
+            {QStringLiteral("первая "), QString(), QStringLiteral("третья"), QStringLiteral("ГОСТ 8734-75")});
         text->show();
     }
 
@@ -117,10 +118,10 @@ TEST_F(ScrollTextTest, DraggingWrapsAtBothEnds) {
         int expected;
     };
     const Case cases[] = {
-        {-(start + block), h},                     // last line just left the top: back below the bottom
-        {-(start + block) - 5, h - 5},             // and on upwards from there
-        {h - start, h},                            // top edge exactly at the bottom: still in range
-        {h - start + 1, h + 1 - period},           // one further down comes in over the top
+        {-(start + block), h},            // last line just left the top: back below the bottom
+        {-(start + block) - 5, h - 5},    // and on upwards from there
+        {h - start, h},                   // top edge exactly at the bottom: still in range
+        {h - start + 1, h + 1 - period},  // one further down comes in over the top
         {h - start + 10, h + 10 - period},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QTest>
 #include <charconv>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +13,8 @@
 #include "sections/angles.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
-#include "support/page_script.h"
 #include "support/mass_table_checks.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -45,17 +45,21 @@ struct GridFacts {
 };
 
 const GridFacts kGrids[] = {
-    {"equal", sections::kEqualAngles,
-     {"20", "25", "28", "30", "32", "35", "40", "45", "50", "56", "60", "63", "70", "75",
+    {"equal",
+     sections::kEqualAngles,
+     {"20", "25", "28",  "30",  "32",  "35",  "40",  "45",  "50",  "56",  "60",  "63",  "70", "75",
       "80", "90", "100", "110", "120", "125", "140", "150", "160", "180", "200", "220", "250"},
      {2, 3, 1, 3, 2, 3, 4, 4, 6, 2, 5, 3, 6, 5, 6, 6, 8, 2, 4, 6, 3, 4, 7, 5, 9, 2, 7},
      118},
-    {"unequal", sections::kUnequalAngles,
-     {"25/16", "30/20", "32/20", "40/25", "40/30", "45/28", "50/32", "56/36", "63/40", "65/50", "70/45", "75/60",
-      "80/50", "80/60", "90/56", "100/63", "100/65", "110/70", "125/80", "140/90", "160/100", "180/110", "200/125"},
+    {"unequal",
+     sections::kUnequalAngles,
+     {"25/16",  "30/20",  "32/20",  "40/25",  "40/30",   "45/28",   "50/32",  "56/36",
+      "63/40",  "65/50",  "70/45",  "75/60",  "80/50",   "80/60",   "90/56",  "100/63",
+      "100/65", "110/70", "125/80", "140/90", "160/100", "180/110", "200/125"},
      {1, 2, 2, 3, 2, 2, 2, 2, 4, 4, 1, 4, 2, 3, 3, 4, 3, 2, 4, 2, 4, 2, 4},
      62},
-    {"bent", sections::kBentAngles,
+    {"bent",
+     sections::kBentAngles,
      {"36", "40", "50", "60", "70", "80", "100", "120", "160"},
      {1, 2, 2, 2, 1, 5, 4, 2, 1},
      20},
@@ -153,11 +157,20 @@ TEST(AngleRules, EveryKindOfIndexPair) {
         Outcome expected[4][4];  // [first][second], each -1, 0, row, beyond
     };
     const Page cases[] = {
-        {"equal", sections::kEqualAngles, pages::rules::PairOrNoSelection, 25,
+        {"equal",
+         sections::kEqualAngles,
+         pages::rules::PairOrNoSelection,
+         25,
          {{N, S, N, N}, {S, S, S, S}, {S, S, C, S}, {N, S, N, N}}},
-        {"unequal", sections::kUnequalAngles, pages::rules::PairOrKeep, 9,
+        {"unequal",
+         sections::kUnequalAngles,
+         pages::rules::PairOrKeep,
+         9,
          {{N, N, N, N}, {N, N, N, N}, {N, S, C, N}, {N, N, N, N}}},
-        {"bent", sections::kBentAngles, pages::rules::PairOrKeep, 6,
+        {"bent",
+         sections::kBentAngles,
+         pages::rules::PairOrKeep,
+         6,
          {{N, N, N, N}, {N, N, N, N}, {N, S, C, N}, {N, N, N, N}}},
     };
     for (const Page& p : cases) {
@@ -359,8 +372,8 @@ TEST_F(AngleWalk, Results) {
     };
     for (const ResultCase& c : cases) {
         const AnglePage& p = *c.page;
-        SCOPED_TRACE(std::string(p.page->decl->name) + " " + c.width + "x" + c.thickness + " mode " + std::to_string(c.mode) +
-                     " qty " + c.quantity);
+        SCOPED_TRACE(std::string(p.page->decl->name) + " " + c.width + "x" + c.thickness + " mode " +
+                     std::to_string(c.mode) + " qty " + c.quantity);
         const test::PageRoles r = test::OpenPage(*ui, form, *p.page);
         ui->choose(r.mode, c.mode);
         ui->pick(r.list, U(c.width));

@@ -4,12 +4,12 @@
 
 #include "app/MainFrm.h"
 #include "calc/quantity.h"
+#include "platform/locale.h"
 #include "sections/beams.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
-#include "support/page_script.h"
 #include "support/mass_table_checks.h"
-#include "platform/locale.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ protected:
 TEST_P(BeamPageTest, ListCaptionStaysClearOfTheQuantityCaption) {
     auto* caption = ui->find<QLabel>(r.listLabel);
     ASSERT_NE(caption, nullptr);
-    EXPECT_FALSE(QRect(caption->pos(), caption->sizeHint()).intersects(ui->find<QWidget>(r.quantityCaption)->geometry()));
+    EXPECT_FALSE(
+        QRect(caption->pos(), caption->sizeHint()).intersects(ui->find<QWidget>(r.quantityCaption)->geometry()));
 }
 
 TEST_P(BeamPageTest, TypedDesignationSelectsNothing) {
@@ -161,8 +162,8 @@ TEST_F(BeamResults, Table) {
     };
     for (const PageCase& pc : cases) {
         const BeamPage& p = *pc.page;
-        SCOPED_TRACE(std::string(p.page->decl->name) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) + " qty " +
-                     pc.c.quantity);
+        SCOPED_TRACE(std::string(p.page->decl->name) + " " + pc.c.item + " mode " + std::to_string(pc.c.mode) +
+                     " qty " + pc.c.quantity);
         test::ExpectCalcCase(*ui, test::OpenPage(*ui, form, *p.page), pc.c);
     }
 }
@@ -192,15 +193,15 @@ TEST(BeamTables, CountsAndItems) {
     EXPECT_STREQ(sections::kSpecialBeams[0].item, "14С");
     EXPECT_STREQ(sections::kSpecialBeams[11].item, "45М");
     // Designations hold no blanks and no Latin letters (every letter is Cyrillic).
-    for (calc::TMassTable table : {calc::TMassTable(sections::kHotRolledBeams),
-                                   calc::TMassTable(sections::kParallelFlangeBeams),
-                                   calc::TMassTable(sections::kAdditionalBeams),
-                                   calc::TMassTable(sections::kSpecialBeams)}) {
+    for (calc::TMassTable table :
+         {calc::TMassTable(sections::kHotRolledBeams), calc::TMassTable(sections::kParallelFlangeBeams),
+          calc::TMassTable(sections::kAdditionalBeams), calc::TMassTable(sections::kSpecialBeams)}) {
         test::ExpectEachItemOnce(table);
         for (const calc::TMassRow& row : table) {
             SCOPED_TRACE(row.item);
             for (const QChar c : q(row.item)) {
-                EXPECT_TRUE(c.isDigit() || (c.isLetter() && c.script() == QChar::Script_Cyrillic)) << static_cast<int>(c.unicode());
+                EXPECT_TRUE(c.isDigit() || (c.isLetter() && c.script() == QChar::Script_Cyrillic))
+                    << static_cast<int>(c.unicode());
             }
         }
     }
@@ -215,10 +216,9 @@ TEST(BeamTables, InverseIsTheRoundedReciprocalInEveryRow) {
 
 TEST(BeamTables, MassesArePositiveAndRepeatOnlyWhereListed) {
     // "30" and "30а" carry the same pair; no other two rows of a page repeat a mass.
-    for (calc::TMassTable table : {calc::TMassTable(sections::kHotRolledBeams),
-                                   calc::TMassTable(sections::kParallelFlangeBeams),
-                                   calc::TMassTable(sections::kAdditionalBeams),
-                                   calc::TMassTable(sections::kSpecialBeams)}) {
+    for (calc::TMassTable table :
+         {calc::TMassTable(sections::kHotRolledBeams), calc::TMassTable(sections::kParallelFlangeBeams),
+          calc::TMassTable(sections::kAdditionalBeams), calc::TMassTable(sections::kSpecialBeams)}) {
         for (std::size_t i = 0; i < table.size(); ++i) {
             EXPECT_GT(table[i].perUnit, 0.0L) << table[i].item;
             for (std::size_t j = i + 1; j < table.size(); ++j) {

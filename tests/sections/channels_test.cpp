@@ -5,8 +5,8 @@
 #include "sections/channels.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
-#include "support/page_script.h"
 #include "support/mass_table_checks.h"
+#include "support/page_script.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 // Every row of every rolled-section table, in both modes, through the page's own controls.
+#include "support/every_row.h"
 #include "sections/angle_tables.h"
 #include "sections/angles.h"
 #include "sections/beam_series.h"
@@ -8,7 +9,6 @@
 #include "sections/channels.h"
 #include "sections/rails.h"
 #include "sections/rebar.h"
-#include "support/every_row.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <QTest>
 
-#include "calc/quantity.h"
 #include "app/MainFrm.h"
+#include "calc/quantity.h"
 #include "sections/rails.h"
 #include "support/calc_page.h"
 #include "support/fixture.h"
-#include "support/page_script.h"
 #include "support/mass_table_checks.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ TEST_F(RailResults, Table) {
 }
 
 TEST(RailTables, InverseIsTheRoundedReciprocalAndEachTypeIsListedOnce) {
-    for (calc::TMassTable table : {calc::TMassTable(sections::kRailwayRails), calc::TMassTable(sections::kCraneRails)}) {
+    for (calc::TMassTable table :
+         {calc::TMassTable(sections::kRailwayRails), calc::TMassTable(sections::kCraneRails)}) {
         test::ExpectRoundedReciprocals(table);
         test::ExpectEachItemOnce(table);
     }

@@ -10,6 +10,7 @@
 #include "app/MainFrm.h"
 #include "calc/quantity.h"
 #include "platform/controls.h"
+#include "platform/locale.h"
 #include "stock/balls.h"
 #include "stock/bar_stock.h"
 #include "stock/checkered.h"
@@ -19,7 +20,6 @@
 #include "support/calc_page.h"
 #include "support/fixture.h"
 #include "support/page_script.h"
-#include "platform/locale.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ protected:
     // The row's constant for the mode, times one, as the result field shows it.
     QString expected(int index, int mode) const {
         const calc::TMassRow* row = calc::RowAt(p().table, calc::Item(index));
-        return QString::fromStdString(calc::FormatResult(row->constant(static_cast<calc::TCalcMode>(mode)), form->separator->value()));
+        return QString::fromStdString(
+            calc::FormatResult(row->constant(static_cast<calc::TCalcMode>(mode)), form->separator->value()));
     }
     // Picks the row, types the quantity and calculates.
     void compute(int index, const char* quantity) {

@@ -79,11 +79,11 @@ TEST(BarTables, ItemsAtTheirListIndexes) {
         std::size_t index;
         const char* item;
     } anchors[] = {
-        {stock::kRoundBars, 1, "5 "},      {stock::kRoundBars, 48, "50"},     {stock::kRoundBars, 57, "63"},
-        {stock::kRoundBars, 73, "100"},    {stock::kRoundBars, 93, "200"},    {stock::kRoundBars, 100, "270"},
+        {stock::kRoundBars, 1, "5 "},      {stock::kRoundBars, 48, "50"},      {stock::kRoundBars, 57, "63"},
+        {stock::kRoundBars, 73, "100"},    {stock::kRoundBars, 93, "200"},     {stock::kRoundBars, 100, "270"},
         {stock::kSquareBarStock, 6, "11"}, {stock::kSquareBarStock, 25, "30"}, {stock::kSquareBarStock, 48, "93"},
-        {stock::kRoundBarStock, 12, "13"}, {stock::kRoundBarStock, 17, "18"}, {stock::kRoundBarStock, 72, "100"},
-        {stock::kBalls, 4, "31,5"},        {stock::kBalls, 5, "41,5"},        {stock::kHexagonBars, 27, "47"},
+        {stock::kRoundBarStock, 12, "13"}, {stock::kRoundBarStock, 17, "18"},  {stock::kRoundBarStock, 72, "100"},
+        {stock::kBalls, 4, "31,5"},        {stock::kBalls, 5, "41,5"},         {stock::kHexagonBars, 27, "47"},
     };
     for (const auto& a : anchors) {
         const TMassRow* row = calc::RowAt(a.table, a.index);
@@ -141,9 +141,9 @@ TEST(BarTables, StarredSquareSizes) {
 // ---- The inverse rule
 
 TEST(BarTables, InverseIsTheRoundedReciprocal) {
-    for (TMassTable table : {TMassTable(stock::kHexagonBars), TMassTable(stock::kBalls), TMassTable(stock::kRhombicSheet),
-                             TMassTable(stock::kLentilSheet), TMassTable(stock::kSquareBarStock),
-                             TMassTable(stock::kRoundBarStock)})
+    for (TMassTable table :
+         {TMassTable(stock::kHexagonBars), TMassTable(stock::kBalls), TMassTable(stock::kRhombicSheet),
+          TMassTable(stock::kLentilSheet), TMassTable(stock::kSquareBarStock), TMassTable(stock::kRoundBarStock)})
         test::ExpectRoundedReciprocals(table);
 }
 
@@ -153,9 +153,9 @@ void ExpectReciprocalsExcept(TMassTable table, const std::vector<std::string>& k
     for (const TMassRow& row : table) {
         SCOPED_TRACE(row.item);
         if (Named(row, kept))
-            EXPECT_NE(row.perKg, test::RoundedReciprocal(row.perUnit)) << "kept as stored; differs from the rounded reciprocal";
-        else
-            test::ExpectRoundedReciprocal(row);
+            EXPECT_NE(row.perKg, test::RoundedReciprocal(row.perUnit))
+                << "kept as stored; differs from the rounded reciprocal";
+        else test::ExpectRoundedReciprocal(row);
     }
 }
 
@@ -215,7 +215,7 @@ std::int64_t Tenths(const char* item) { return std::llround(Size(item) * 10); }
 struct Exact {
     std::int64_t num, den;
 };
-Exact SquareMass(std::int64_t t) { return {t * t * 785, 100LL * 100000}; }           // (t/10)² × 0.00785
+Exact SquareMass(std::int64_t t) { return {t * t * 785, 100LL * 100000}; }                 // (t/10)² × 0.00785
 Exact RoundMass(std::int64_t t) { return {t * t * 314 * 785, 100LL * 100 * 4 * 100000}; }  // × 3.14 / 4
 
 // Half up to 3 decimals below 1 and to 2 otherwise: the rounded mass is n / 10^decimals.
@@ -258,12 +258,12 @@ TEST(BarStockTables, ListedRows) {
         long double perUnit;
         long double perKg;
     } rows[] = {
-        {stock::kSquareBarStock, 1, "6", 0.283L, 3.53357L},    {stock::kSquareBarStock, 6, "11", 0.95L, 1.05263L},
-        {stock::kSquareBarStock, 7, "12", 1.13L, 0.88496L},    {stock::kSquareBarStock, 25, "30", 7.07L, 0.14144L},
-        {stock::kSquareBarStock, 48, "93", 67.89L, 0.01473L},  {stock::kSquareBarStock, 65, "200", 314.0L, 0.00318L},
-        {stock::kRoundBarStock, 1, "5", 0.154L, 6.49351L},     {stock::kRoundBarStock, 2, "5,5", 0.186L, 5.37634L},
-        {stock::kRoundBarStock, 12, "13", 1.04L, 0.96154L},    {stock::kRoundBarStock, 17, "18", 2.0L, 0.5L},
-        {stock::kRoundBarStock, 72, "100", 61.62L, 0.01623L},  {stock::kRoundBarStock, 99, "270", 449.23L, 0.00223L},
+        {stock::kSquareBarStock, 1, "6", 0.283L, 3.53357L},   {stock::kSquareBarStock, 6, "11", 0.95L, 1.05263L},
+        {stock::kSquareBarStock, 7, "12", 1.13L, 0.88496L},   {stock::kSquareBarStock, 25, "30", 7.07L, 0.14144L},
+        {stock::kSquareBarStock, 48, "93", 67.89L, 0.01473L}, {stock::kSquareBarStock, 65, "200", 314.0L, 0.00318L},
+        {stock::kRoundBarStock, 1, "5", 0.154L, 6.49351L},    {stock::kRoundBarStock, 2, "5,5", 0.186L, 5.37634L},
+        {stock::kRoundBarStock, 12, "13", 1.04L, 0.96154L},   {stock::kRoundBarStock, 17, "18", 2.0L, 0.5L},
+        {stock::kRoundBarStock, 72, "100", 61.62L, 0.01623L}, {stock::kRoundBarStock, 99, "270", 449.23L, 0.00223L},
     };
     for (const auto& r : rows) {
         const TMassRow* row = calc::RowAt(r.table, r.index);

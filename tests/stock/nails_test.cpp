@@ -11,14 +11,13 @@
 #include "support/calc_page.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
-#include "support/page_script.h"
 #include "support/mass_table_checks.h"
+#include "support/page_script.h"
 
 namespace {
 
 using platform::U;
 using test::kUnchanged;
-
 
 // ---- The table
 
@@ -63,7 +62,7 @@ TEST(NailsTable, InverseIsTheReciprocalRoundedToHundredths) {
 TEST(NailsRule, EveryKindOfIndexPair) {
     using pages::Outcome;
     constexpr Outcome N = Outcome::Nothing, S = Outcome::NoSelection, C = Outcome::Compute;
-    const int firsts[4] = {-1, 0, 4, 13};   // "1,8" offers four lengths
+    const int firsts[4] = {-1, 0, 4, 13};  // "1,8" offers four lengths
     const int seconds[4] = {-1, 0, 4, 5};
     const Outcome expected[4][4] = {{N, N, N, N}, {N, N, N, N}, {S, S, C, S}, {N, N, N, N}};
     for (int f = 0; f < 4; ++f)

@@ -17,15 +17,14 @@
 #include "support/calc_page.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
-#include "support/page_script.h"
 #include "support/mass_table_checks.h"
 #include "support/modal_guard.h"
+#include "support/page_script.h"
 
 namespace {
 
 using platform::U;
 using test::kUnchanged;
-
 
 // The standard's table, cell by cell: per width, thickness = kg per metre ; metres per kg.
 constexpr const char* kListing = R"(
@@ -242,10 +241,8 @@ TEST_F(TapePage, ExampleLocksCalculateUntilClear) {
         QTest::mouseClick(ui->find<QWidget>(r.calculate), Qt::LeftButton);
         choosePair("20", "1.2");
         EXPECT_FALSE(ui->find<QWidget>(r.calculate)->isEnabled());
-        if (unlock == 0)
-            ui->click(r.clear);
-        else
-            ui->choose(r.mode, 1);
+        if (unlock == 0) ui->click(r.clear);
+        else ui->choose(r.mode, 1);
         expectReady();
         calculate();  // the selections stand
         EXPECT_EQ(text(r.result), unlock == 0 ? "0,188" : "5,3191");

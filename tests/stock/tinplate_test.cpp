@@ -6,14 +6,14 @@
 
 #include "app/MainFrm.h"
 #include "calc/quantity.h"
+#include "platform/locale.h"
 #include "platform/text.h"
 #include "stock/tinplate.h"
 #include "stock/tinplate_tables.h"
 #include "support/every_row.h"
 #include "support/fixture.h"
-#include "support/page_script.h"
 #include "support/modal_guard.h"
-#include "platform/locale.h"
+#include "support/page_script.h"
 
 namespace {
 
@@ -124,10 +124,8 @@ TEST_F(TinPlatePage, CalculateOverTheIndexPairs) {
         std::string trace;
         for (const auto& [act, arg] : row.steps) {
             trace += std::string(" ") + arg;
-            if (act == TypeSize)
-                ui->type(r.list, U(arg));
-            else
-                ui->pick(act == Size ? r.list : r.second, U(arg));
+            if (act == TypeSize) ui->type(r.list, U(arg));
+            else ui->pick(act == Size ? r.list : r.second, U(arg));
         }
         SCOPED_TRACE(trace);
         ASSERT_EQ(ui->itemIndex(r.list), row.size);

@@ -1,10 +1,12 @@
 #include "support/driver.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,8 +15,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
-#include <QAbstractButton>
-#include <QGroupBox>
 
 #include "platform/buttonbar.h"
 #include "platform/controls.h"
@@ -66,7 +66,8 @@ void Driver::pick(const QString& listName, int index) {
     // platform would also release onto the opened popup and pick the item under it).
     list->showPopup();
     QAbstractItemView* view = list->view();
-    ASSERT_TRUE(waitUntil([&] { return view->isVisible(); })) << "popup of " << listName.toStdString() << " did not open";
+    ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }))
+        << "popup of " << listName.toStdString() << " did not open";
     const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
     view->scrollTo(item);
     QApplication::processEvents();
@@ -76,7 +77,8 @@ void Driver::pick(const QString& listName, int index) {
     QTest::mouseMove(view->viewport(), at);
     if (view->currentIndex() != item) view->setCurrentIndex(item);
     QTest::keyClick(view, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return !view->isVisible(); })) << "popup of " << listName.toStdString() << " stayed open";
+    ASSERT_TRUE(waitUntil([&] { return !view->isVisible(); }))
+        << "popup of " << listName.toStdString() << " stayed open";
     QApplication::processEvents();
 }
 
@@ -215,7 +217,8 @@ void Driver::closeMenus() {
 
 QString Driver::text(const QString& control) const {
     QWidget* w = find(control);
-    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit() ? combo->lineEdit()->text() : combo->currentText();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->lineEdit() ? combo->lineEdit()->text() : combo->currentText();
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
     if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();

@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace test {
 

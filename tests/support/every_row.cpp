@@ -32,7 +32,8 @@ void EveryRow::checkTable(const PageRoles& c, calc::TMassTable table) {
             SCOPED_TRACE(c.page.toStdString() + " " + row.item + " mode " + std::to_string(m));
             pick(first, k);
             EXPECT_EQ(first->text().toStdString(), row.item);
-            EXPECT_EQ(calculate(c), calc::FormatResult(row.constant(static_cast<calc::TCalcMode>(m)), form->separator->value()));
+            EXPECT_EQ(calculate(c),
+                      calc::FormatResult(row.constant(static_cast<calc::TCalcMode>(m)), form->separator->value()));
         }
     }
 }
@@ -47,13 +48,15 @@ void EveryRow::checkGrid(const PageRoles& c, calc::TMassGrid grid) {
         for (int k = 1; k <= static_cast<int>(grid.size()); ++k) {
             const calc::TGridRow& row = grid[static_cast<std::size_t>(k - 1)];
             pick(first, k);
-            ASSERT_EQ(second->count(), static_cast<int>(row.cells.size()) + 1) << c.page.toStdString() << " " << row.item;
+            ASSERT_EQ(second->count(), static_cast<int>(row.cells.size()) + 1)
+                << c.page.toStdString() << " " << row.item;
             for (int t = 1; t <= static_cast<int>(row.cells.size()); ++t) {
                 const calc::TMassRow& cell = row.cells[static_cast<std::size_t>(t - 1)];
                 SCOPED_TRACE(c.page.toStdString() + " " + row.item + " x " + cell.item + " mode " + std::to_string(m));
                 pick(second, t);
                 EXPECT_EQ(second->text().toStdString(), cell.item);
-                EXPECT_EQ(calculate(c), calc::FormatResult(cell.constant(static_cast<calc::TCalcMode>(m)), form->separator->value()));
+                EXPECT_EQ(calculate(c),
+                          calc::FormatResult(cell.constant(static_cast<calc::TCalcMode>(m)), form->separator->value()));
             }
         }
     }

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
         qputenv(name, dir);
     }
-    QFile::setPermissions(QString::fromLocal8Bit(root + "/XDG_RUNTIME_DIR"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(QString::fromLocal8Bit(root + "/XDG_RUNTIME_DIR"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

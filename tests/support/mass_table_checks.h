@@ -85,8 +85,7 @@ inline void ExpectRoundedReciprocals(calc::TMassGrid grid, const std::vector<Cel
             for (const CellName& name : exempt) kept = kept || FindCell(grid, name) == &cell;
             if (kept)
                 EXPECT_NE(cell.perKg, RoundedReciprocal(cell.perUnit)) << "kept as stored, yet the rounded reciprocal";
-            else
-                ExpectRoundedReciprocal(cell);
+            else ExpectRoundedReciprocal(cell);
         }
     }
 }

@@ -84,11 +84,13 @@ QString OneLabel(const PageRoles& roles, Wanted wanted, const std::string& what)
 }  // namespace
 
 QString PageRoles::labelWith(const QString& caption) const {
-    return OneLabel(*this, [&](const Label& l) { return l.caption == caption; }, '"' + caption.toStdString() + '"');
+    return OneLabel(
+        *this, [&](const Label& l) { return l.caption == caption; }, '"' + caption.toStdString() + '"');
 }
 
 QString PageRoles::labelOf(pages::Ink ink) const {
-    return OneLabel(*this, [&](const Label& l) { return l.ink == ink; }, "in ink " + std::to_string(static_cast<int>(ink)));
+    return OneLabel(
+        *this, [&](const Label& l) { return l.ink == ink; }, "in ink " + std::to_string(static_cast<int>(ink)));
 }
 
 PageRoles RolesOf(const pages::PageDescription& page) { return Roles(*page.decl, page.second); }

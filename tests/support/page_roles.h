@@ -62,8 +62,8 @@ struct PageRoles {
     QString readOutCaption;
     QString readOutFigure;
     QString readOutUnit;
-    QStringList places;         // the place table's names, in order
-    QStringList tabOrder;       // empty: creation order
+    QStringList places;    // the place table's names, in order
+    QStringList tabOrder;  // empty: creation order
 
     // What the four caption labels read in each mode: quantity caption and unit,
     // result caption and unit.

@@ -1,10 +1,10 @@
 #include "support/page_script.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
-#include <QTest>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QTest>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -47,14 +47,14 @@ QString ControlName(const PageRoles& page, const char* control) {
     const std::string_view c(control);
     if (c.empty() || c.front() != '@') return U(control);
     if (c.starts_with(role::LabelCaptioned)) return page.labelWith(U(control + std::strlen(role::LabelCaptioned)));
-    const QString name = c == role::List       ? page.list
-                         : c == role::Second   ? page.second
-                         : c == role::Mode     ? page.mode
-                         : c == role::Quantity ? page.quantity
-                         : c == role::Result   ? page.result
+    const QString name = c == role::List        ? page.list
+                         : c == role::Second    ? page.second
+                         : c == role::Mode      ? page.mode
+                         : c == role::Quantity  ? page.quantity
+                         : c == role::Result    ? page.result
                          : c == role::Calculate ? page.calculate
-                         : c == role::Clear    ? page.clear
-                                               : QString();
+                         : c == role::Clear     ? page.clear
+                                                : QString();
     EXPECT_FALSE(name.isEmpty()) << "the page has no role " << control;
     return name;
 }

@@ -40,15 +40,15 @@ struct Act {
 
 struct Show {
     enum Prop {
-        Text,     // the shown text
-        Index,    // a list's selected index
-        Items,    // a list's items, joined by "|"
-        Count,    // a list's number of items
-        Checked,  // "1" or "0"
-        Enabled,  // "1" or "0"
-        Visible,  // "1" or "0"
-        Status,   // the status line (no control)
-        Boxes,    // the texts of the boxes seen in this row, joined by "|" (no control)
+        Text,      // the shown text
+        Index,     // a list's selected index
+        Items,     // a list's items, joined by "|"
+        Count,     // a list's number of items
+        Checked,   // "1" or "0"
+        Enabled,   // "1" or "0"
+        Visible,   // "1" or "0"
+        Status,    // the status line (no control)
+        Boxes,     // the texts of the boxes seen in this row, joined by "|" (no control)
         Captions,  // the four caption labels read the page's captions of mode "0" or "1" (no control)
     } prop;
     const char* control;

@@ -48,9 +48,7 @@ QString Quote(const QString& text) {
     return out + u'"';
 }
 
-QString Name(const QWidget* w) {
-    return w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
-}
+QString Name(const QWidget* w) { return w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName(); }
 
 // The controls whose children are parts of their own, not controls of the page.
 bool HoldsControls(const QWidget* w) {
@@ -122,21 +120,25 @@ QString Shows(const QWidget* w) {
         return out;
     }
     if (const auto* list = qobject_cast<const QComboBox*>(w)) {
-        QString out = QStringLiteral(" text %1 index %2 items").arg(Quote(list->currentText())).arg(list->currentIndex());
+        QString out =
+            QStringLiteral(" text %1 index %2 items").arg(Quote(list->currentText())).arg(list->currentIndex());
         for (int i = 0; i < list->count(); ++i) out += u' ' + Quote(list->itemText(i));
         return out;
     }
     if (const auto* field = qobject_cast<const QLineEdit*>(w))
-        return QStringLiteral(" text ") + Quote(field->text()) + (field->isReadOnly() ? QStringLiteral(" read-only") : QString());
+        return QStringLiteral(" text ") + Quote(field->text()) +
+               (field->isReadOnly() ? QStringLiteral(" read-only") : QString());
     if (const auto* banner = qobject_cast<const platform::TBUScrollingLabel*>(w); banner && banner->scrolling())
         return QStringLiteral(" scrolling") + Ink(banner);  // its text moves on with time
-    if (const auto* label = qobject_cast<const QLabel*>(w)) return QStringLiteral(" text ") + Quote(label->text()) + Ink(label);
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return QStringLiteral(" text ") + Quote(label->text()) + Ink(label);
     if (const auto* group = qobject_cast<const platform::TRadioGroup*>(w))
         return QStringLiteral(" title %1 index %2").arg(Quote(group->title())).arg(group->itemIndex());
     if (const auto* group = qobject_cast<const QGroupBox*>(w)) return QStringLiteral(" title ") + Quote(group->title());
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         QString out = QStringLiteral(" text ") + Quote(button->text());
-        if (button->isCheckable()) out += button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
+        if (button->isCheckable())
+            out += button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
         return out;
     }
     return {};
@@ -222,7 +224,8 @@ QString DiffExcerpt(const QString& committed, const QString& taken, int limit) {
     const QStringList a = committed.split(u'\n'), b = taken.split(u'\n');
     const qsizetype n = a.size(), m = b.size();
     // The longest common subsequence, from the end, then one walk from the start.
-    std::vector<std::vector<int>> common(static_cast<std::size_t>(n + 1), std::vector<int>(static_cast<std::size_t>(m + 1)));
+    std::vector<std::vector<int>> common(static_cast<std::size_t>(n + 1),
+                                         std::vector<int>(static_cast<std::size_t>(m + 1)));
     for (qsizetype i = n - 1; i >= 0; --i)
         for (qsizetype j = m - 1; j >= 0; --j) {
             auto& c = common[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -238,7 +241,9 @@ QString DiffExcerpt(const QString& committed, const QString& taken, int limit) {
     std::vector<Line> lines;
     qsizetype i = 0, j = 0;
     while (i < n || j < m) {
-        const auto at = [&](qsizetype x, qsizetype y) { return common[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; };
+        const auto at = [&](qsizetype x, qsizetype y) {
+            return common[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        };
         if (i < n && j < m && a[i] == b[j]) {
             lines.push_back({u' ', a[i], i + 1});
             ++i;

@@ -17,9 +17,9 @@
 #include "app/MainFrm.h"
 #include "app/startup.h"
 #include "calc/errors.h"
+#include "pipes/seamless/Error.h"
 #include "platform/dialogs.h"
 #include "platform/dispatch.h"
-#include "pipes/seamless/Error.h"
 
 namespace test {
 
@@ -150,8 +150,8 @@ std::map<QString, Placement> RunWindowReport(const QStringList& environment, con
     child.start(args.takeFirst(), args);
     std::map<QString, Placement> out;
     if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        ADD_FAILURE() << "the child run failed (" << child.exitCode() << "): "
-                      << QString::fromLocal8Bit(child.readAllStandardError()).toStdString();
+        ADD_FAILURE() << "the child run failed (" << child.exitCode()
+                      << "): " << QString::fromLocal8Bit(child.readAllStandardError()).toStdString();
         return out;
     }
     for (const QString& line : QString::fromLocal8Bit(child.readAllStandardOutput()).split(u'\n')) {

@@ -44,17 +44,20 @@ void TForm1::build() {
                                         this, QRect(72, 48, 145, 21));
     ComboBox1->onChange = [this] { ComboBox1Change(); };
 
-    GroupBox1 = new platform::TGroupBox(QStringLiteral("GroupBox1"),
-                                        QStringLiteral("Предельные отклонения для труб точности"), this,
-                                        QRect(24, 80, 241, 161));
+    GroupBox1 =
+        new platform::TGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Предельные отклонения для труб точности"),
+                                this, QRect(24, 80, 241, 161));
     Label3 = new platform::TLabel(QStringLiteral("Label3"), QStringLiteral("Повышенной"), GroupBox1);
     Label3->move(24, 32);
-    Edit1 = new platform::TEdit(QStringLiteral("Edit1"), QStringLiteral("Не выбрано"), GroupBox1, QRect(24, 56, 121, 21));
+    Edit1 =
+        new platform::TEdit(QStringLiteral("Edit1"), QStringLiteral("Не выбрано"), GroupBox1, QRect(24, 56, 121, 21));
     Label4 = new platform::TLabel(QStringLiteral("Label4"), QStringLiteral("Обычной"), GroupBox1);
     Label4->move(24, 96);
-    Edit2 = new platform::TEdit(QStringLiteral("Edit2"), QStringLiteral("Не выбрано"), GroupBox1, QRect(24, 120, 121, 21));
+    Edit2 =
+        new platform::TEdit(QStringLiteral("Edit2"), QStringLiteral("Не выбрано"), GroupBox1, QRect(24, 120, 121, 21));
 
-    Button1 = new platform::TButton(QStringLiteral("Button1"), QStringLiteral("Закрыть"), this, QRect(112, 256, 75, 25));
+    Button1 =
+        new platform::TButton(QStringLiteral("Button1"), QStringLiteral("Закрыть"), this, QRect(112, 256, 75, 25));
     // Neither the default nor the cancel button: Enter closes only from the button itself.
     Button1->setAutoDefault(false);
     Button1->onClick = [this] { Button1Click(); };

@@ -37,7 +37,7 @@ constexpr const TDiameterRow* DiameterAt(int k) {
 // The wall of a wall list index (1 to the row's count), or nullptr.
 constexpr const TOfferedWall* WallAt(const TDiameterRow& row, int j) {
     return j >= 1 && static_cast<std::size_t>(j) <= row.walls.size() ? &row.walls[static_cast<std::size_t>(j - 1)]
-                                                                       : nullptr;
+                                                                     : nullptr;
 }
 
 }  // namespace pipes::seamless

@@ -6,9 +6,9 @@
 #include "calc/quantity.h"
 #include "pipes/seamless/seamless.h"
 #include "pipes/seamless/seamless_table.h"
+#include "platform/locale.h"
 #include "platform/text.h"
 #include "support/every_row.h"
-#include "platform/locale.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST_F(SeamlessRows, SeamlessPipes) {
                 pick(walls, j);
                 EXPECT_EQ(walls->text().toStdString(), wall.item);
                 if (wall.values) {
-                    EXPECT_EQ(calculate(c), calc::FormatResult(wall.values->constant(static_cast<calc::TCalcMode>(m)), form->separator->value()));
+                    EXPECT_EQ(calculate(c), calc::FormatResult(wall.values->constant(static_cast<calc::TCalcMode>(m)),
+                                                               form->separator->value()));
                     ++computed;
                     continue;
                 }
@@ -64,9 +65,9 @@ TEST_F(SeamlessRows, SeamlessPipes) {
 }
 
 TEST_F(SeamlessRows, SeamlessFootnotes) {
-    const std::set<std::string> cooperation = {"20",   "21.3", "22",  "26.9", "30",  "31.8", "33.7", "35",  "42",
-                                               "42.4", "44.5", "48.3", "51",  "60",  "60.3", "82.5", "104", "165",
-                                               "168",  "178",  "324",  "256", "377", "457",  "508"};
+    const std::set<std::string> cooperation = {"20",   "21.3", "22",   "26.9", "30",  "31.8", "33.7", "35",  "42",
+                                               "42.4", "44.5", "48.3", "51",   "60",  "60.3", "82.5", "104", "165",
+                                               "168",  "178",  "324",  "256",  "377", "457",  "508"};
     auto* diameters = get<platform::TComboBox>(c.list);
     auto* first = get<platform::TLabel>(c.labelWith(U("Размеры труб, взятые в скобки, при проектировании нового")));
     auto* second = get<platform::TLabel>(c.labelWith(U("оборудования не применять.")));
@@ -77,8 +78,9 @@ TEST_F(SeamlessRows, SeamlessFootnotes) {
         SCOPED_TRACE(item);
         const bool expected = cooperation.count(item) > 0;
         cooperating += expected;
-        EXPECT_EQ(first->text(), QString::fromUtf8(expected ? "Применяют в договорно-правовых отношениях по экономиче"
-                                                            : "Размеры труб, взятые в скобки, при проектировании нового"));
+        EXPECT_EQ(first->text(),
+                  QString::fromUtf8(expected ? "Применяют в договорно-правовых отношениях по экономиче"
+                                             : "Размеры труб, взятые в скобки, при проектировании нового"));
         EXPECT_EQ(second->text(), QString::fromUtf8(expected ? "скому сотрудничеству" : "оборудования не применять."));
     }
     EXPECT_EQ(cooperating, 25);

@@ -20,7 +20,6 @@ using pipes::seamless::kSeamlessPipes;
 using pipes::seamless::TDiameterRow;
 using pipes::seamless::TOfferedWall;
 
-
 // The wall series every list is a run of.
 const std::vector<std::string> kSeries = {
     "0.3",  "0.4",  "0.5",  "0.6",  "0.8",  "1.0",  "1.2",  "1.4",  "1.5",  "1.6",  "1.8",  "2.0",  "2.2",
@@ -86,10 +85,9 @@ const WallRun kRuns[] = {
 
 TEST(SeamlessTable, DiametersWhereTheListHasThem) {
     ASSERT_EQ(std::size(kSeamlessPipes), 85u);
-    const std::map<int, const char*> spots = {{1, "5"},      {15, "19"},  {16, "20"},  {17, "21.3"},
-                                              {39, "60.3"},  {70, "324"}, {71, "325"}, {72, "251"},
-                                              {73, "256"},   {74, "377"}, {80, "(465)"}, {83, "508"},
-                                              {85, "(550)"}};
+    const std::map<int, const char*> spots = {{1, "5"},      {15, "19"},  {16, "20"},   {17, "21.3"}, {39, "60.3"},
+                                              {70, "324"},   {71, "325"}, {72, "251"},  {73, "256"},  {74, "377"},
+                                              {80, "(465)"}, {83, "508"}, {85, "(550)"}};
     for (const auto& [k, item] : spots) EXPECT_STREQ(DiameterAt(k)->item, item) << k;
     EXPECT_EQ(DiameterAt(0), nullptr);
     EXPECT_EQ(DiameterAt(86), nullptr);
@@ -184,7 +182,7 @@ int SignificantDecimals(long double value, int digits) {
 }
 
 TEST(SeamlessTable, FiguresRoundedAsTheirSizeWritesThem) {
-    const std::map<std::string, int> ownInverses = {{"63.5", 18}, {"70", 13}, {"73", 21},
+    const std::map<std::string, int> ownInverses = {{"63.5", 18}, {"70", 13},  {"73", 21},
                                                     {"76", 2},    {"82.5", 1}, {"480", 1}};
     std::map<std::string, int> kept;
     for (int k = 1; k <= 85; ++k) {

@@ -179,9 +179,11 @@ TEST_F(ToleranceDialogTest, EveryTextFits) {
             }
         }
         for (QLabel* label : Form1->findChildren<QLabel*>())
-            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->objectName().toStdString();
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->objectName().toStdString();
         EXPECT_GE(Form1->Button1->width(), Form1->Button1->fontMetrics().horizontalAdvance(Form1->Button1->text()) + 8);
-        EXPECT_GE(Form1->GroupBox1->width(), Form1->GroupBox1->fontMetrics().horizontalAdvance(Form1->GroupBox1->title()) + 16);
+        EXPECT_GE(Form1->GroupBox1->width(),
+                  Form1->GroupBox1->fontMetrics().horizontalAdvance(Form1->GroupBox1->title()) + 16);
         for (QWidget* w : Form1->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(Form1) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
@@ -221,11 +223,13 @@ TEST_F(ToleranceDialogTest, EveryWayOfClosingEndsTheSameWay) {
         std::function<void()> close;
     } ways[] = {
         {"click", [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }},
-        {"space", [] {
+        {"space",
+         [] {
              Form1->Button1->setFocus(Qt::TabFocusReason);
              WindowKey(Form1, Qt::Key_Space);
          }},
-        {"enter", [] {
+        {"enter",
+         [] {
              Form1->Button1->setFocus(Qt::TabFocusReason);
              WindowKey(Form1, Qt::Key_Return);
          }},
