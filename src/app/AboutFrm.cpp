@@ -53,12 +53,13 @@ namespace {
 // MS Sans Serif 8 pt: Wine's bitmap face at its 13 px strike, loaded when the
 // box is first built; the program's font where it is missing or damaged.
 QFont BoxFont() {
+    QFont font;
+    font.setPixelSize(13);
     static const QString family = platform::RegisterFontFile(
         QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/ms_sans_serif.ttf")),
-        platform::FontForm::AsFiled, QStringLiteral("Данная программа ГОСТ"), 13);
+        platform::FontForm::AsFiled, QStringLiteral("Данная программа ГОСТ"), font);
     if (family.isEmpty()) return app::ProgramFont();
-    QFont font(family);
-    font.setPixelSize(13);
+    font.setFamily(family);
     return font;
 }
 

@@ -28,11 +28,23 @@ void InitApplication() {
     QApplication::setFont(ProgramFont());
 }
 
+namespace {
+
+// The program's font in that family.
+QFont ProgramFontIn(const QString& family) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kProgramPixels);
+    return font;
+}
+
+}  // namespace
+
 QString LoadFontFamily(const QString& file, const QString& fallback) {
     // Its 11 px bitmaps and its typographic ascent would give a line of 9 + 2 px;
     // drawn from the outlines and measured by its Windows metrics it is 11 + 2.
     const QString family = platform::RegisterFontFile(file, platform::FontForm::Outlines,
-                                                      QStringLiteral("Действия Ферровес"), kProgramPixels);
+                                                      QStringLiteral("Действия Ферровес"), ProgramFontIn(fallback));
     return family.isEmpty() ? fallback : family;
 }
 
@@ -42,10 +54,7 @@ QFont ProgramFont() {
     static const QString family = LoadFontFamily(
         QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/tahoma.ttf")),
         platform::kFallbackFamily);
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kProgramPixels);
-    return font;
+    return ProgramFontIn(family);
 }
 
 void CreateWindows() {

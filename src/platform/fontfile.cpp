@@ -44,14 +44,16 @@ bool Inks(const QRawFont& font, quint32 glyph) {
     return false;
 }
 
-bool DrawsAll(const QString& family, const QString& sample, int pixelSize) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
+bool DrawsAll(const QString& family, const QString& sample, QFont font) {
+    font.setFamily(family);
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid()) return false;
     QString letters = sample;
     letters.remove(u' ');
-    for (quint32 glyph : raw.glyphIndexesForString(letters))
+    QList<quint32> glyphs = raw.glyphIndexesForString(letters);
+    std::sort(glyphs.begin(), glyphs.end());
+    glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+    for (quint32 glyph : glyphs)
         if (glyph == 0 || !Inks(raw, glyph)) return false;
     return true;
 }
@@ -94,16 +96,16 @@ QByteArray OutlinesOnly(QByteArray font, int pixelSize) {
     return font;
 }
 
-QString RegisterFontFile(const QString& file, FontForm form, const QString& sample, int pixelSize) {
+QString RegisterFontFile(const QString& file, FontForm form, const QString& sample, const QFont& drawnAs) {
     const QFileInfo info(file);
     if (file.isEmpty() || !info.isFile() || info.size() > kFontFileLimit) return {};
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return {};
     QByteArray bytes = in.read(kFontFileLimit);
-    if (form == FontForm::Outlines) bytes = OutlinesOnly(std::move(bytes), pixelSize);
+    if (form == FontForm::Outlines) bytes = OutlinesOnly(std::move(bytes), drawnAs.pixelSize());
     const int id = QFontDatabase::addApplicationFontFromData(bytes);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty() && DrawsAll(families.front(), sample, pixelSize)) return families.front();
+    if (!families.isEmpty() && DrawsAll(families.front(), sample, drawnAs)) return families.front();
     if (id >= 0) QFontDatabase::removeApplicationFont(id);
     return {};
 }

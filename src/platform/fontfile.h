@@ -2,6 +2,7 @@
 // TrueType fonts loaded from their files for the program alone.
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 
 namespace platform {
@@ -23,8 +24,10 @@ QByteArray OutlinesOnly(QByteArray font, int pixelSize);
 
 // Registers the font in the file with the application and gives its family.
 // Empty where the file is missing, is no font, or does not draw every
-// character of `sample` at that pixel size (a damaged file can register and
-// then draw nothing); nothing stays registered then.
-QString RegisterFontFile(const QString& file, FontForm form, const QString& sample, int pixelSize);
+// character of `sample` as `drawnAs` (in the font's family) would draw it: a
+// damaged file can register and then draw nothing. Nothing stays registered
+// then. Checked in the very font the windows will take, the check makes the
+// font engine their first paint would make.
+QString RegisterFontFile(const QString& file, FontForm form, const QString& sample, const QFont& drawnAs);
 
 }  // namespace platform
