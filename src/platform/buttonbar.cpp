@@ -111,11 +111,6 @@ void TabcButtonList::scrollToItem(int index) {
     else if (r.bottom() >= top + height()) verticalScrollBar()->setValue(std::min(r.top(), r.bottom() + 1 - height()));
 }
 
-int TabcButtonList::textWidth() const {
-    const int room = scrolling() ? width() - kScrollBarWidth : width();
-    return std::max(1, room - 2 * kSideMargin);
-}
-
 void TabcButtonList::relayout() {
     dirty_ = false;
     const QFontMetrics fm(font());

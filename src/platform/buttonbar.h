@@ -72,7 +72,6 @@ private:
     void relayout();
     void relayoutLater();
     void ensureLayout();
-    int textWidth() const;
     int itemAt(const QPoint& pos);
     void setHot(int index);
 
