@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -107,38 +108,6 @@ QByteArray DataHome() { return XdgBase("XDG_DATA_HOME", "/.local/share"); }
 
 QByteArray IconFolderUnder(const QByteArray& dataHome, int size) {
     return dataHome + "/icons/hicolor/" + QByteArray::number(size) + 'x' + QByteArray::number(size) + "/apps";
-}
-
-// The bytes of a regular file no bigger than the limit, read without ever
-// waiting: a FIFO or a device in its place would block the window or never
-// end. Anything else reads as missing.
-std::optional<QByteArray> ReadRegularFile(const QByteArray& path, qsizetype limit) {
-    struct stat st {};
-    // Also before opening: opening a device can do things of its own.
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
-    std::optional<QByteArray> result;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        QByteArray bytes(limit + 1, Qt::Uninitialized);
-        qsizetype size = 0;
-        bool failed = false;
-        while (size < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + size, static_cast<std::size_t>(bytes.size() - size));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                failed = got < 0;
-                break;
-            }
-            size += got;
-        }
-        if (!failed && size <= limit) {
-            bytes.truncate(size);
-            result = bytes;
-        }
-    }
-    ::close(fd);
-    return result;
 }
 
 // Inside double quotes a backslash escapes the characters the shell lets it escape.

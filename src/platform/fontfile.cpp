@@ -1,7 +1,6 @@
 #include "platform/fontfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QImage>
@@ -9,6 +8,8 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+
+#include "platform/files.h"
 
 namespace platform {
 
@@ -97,11 +98,10 @@ QByteArray OutlinesOnly(QByteArray font, int pixelSize) {
 }
 
 QString RegisterFontFile(const QString& file, FontForm form, const QString& sample, const QFont& drawnAs) {
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.isFile() || info.size() > kFontFileLimit) return {};
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = in.read(kFontFileLimit);
+    if (file.isEmpty()) return {};
+    std::optional<QByteArray> read = ReadRegularFile(QFile::encodeName(file), kFontFileLimit);
+    if (!read) return {};
+    QByteArray bytes = std::move(*read);
     if (form == FontForm::Outlines) bytes = OutlinesOnly(std::move(bytes), drawnAs.pixelSize());
     const int id = QFontDatabase::addApplicationFontFromData(bytes);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
